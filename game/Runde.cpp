@@ -1,0 +1,44 @@
+#include "Runde.h"
+
+#include "TextZuZahl.h"
+
+#include <chrono>
+#include <random>
+#include <ratio>
+
+namespace quobbel {
+
+std::uint32_t SaatAusDerUhr() {
+    using Uhr = std::chrono::steady_clock;
+    const auto seitStart = Uhr::now().time_since_epoch();
+    if constexpr (std::ratio_less_equal_v<Uhr::period, std::nano>) {
+        return static_cast<std::uint32_t>(
+            std::chrono::duration_cast<std::chrono::nanoseconds>(seitStart).count());
+    } else {
+        return static_cast<std::uint32_t>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(seitStart).count());
+    }
+}
+
+std::int32_t ZieheZahl(std::uint32_t saat) {
+    std::mt19937 generator(saat);
+    std::uniform_int_distribution<std::int32_t> unterHundert(0, 99);
+    return unterHundert(generator) + 1;
+}
+
+void NeueRunde(std::int32_t& zufallszahl, const Saatquelle& uhr) {
+    zufallszahl = ZieheZahl(uhr());
+}
+
+std::string TippAuswerten(std::string_view tipp, std::int32_t zufallszahl) {
+    const std::int32_t zahl = TextZuZahl(tipp);
+    if (zahl == zufallszahl) {
+        return std::string(ErgebnisRichtig);
+    }
+    if (zufallszahl > zahl) {
+        return std::string(ErgebnisZuKlein);
+    }
+    return std::string(ErgebnisZuGross);
+}
+
+} // namespace quobbel

@@ -1,0 +1,94 @@
+#include "TextZuZahl.h"
+
+#include "EConvertError.h"
+
+#include <string>
+
+namespace quobbel {
+namespace {
+
+[[noreturn]] void keinInteger(std::string_view text) {
+    throw EConvertError("'" + std::string(text) + "' ist kein gültiger Integerwert");
+}
+
+bool istZiffer(char c) {
+    return c >= '0' && c <= '9';
+}
+
+int hexWert(char c) {
+    if (istZiffer(c)) {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+// At most eight significant digits: the pattern is read as a signed 32-bit number, and a minus
+// sign negates it in two's complement without an overflow check.
+std::int32_t hexadezimal(std::string_view text, std::string_view ziffern, bool negativ) {
+    if (ziffern.empty()) {
+        keinInteger(text);
+    }
+    std::uint32_t wert = 0;
+    for (const char c : ziffern) {
+        const int ziffer = hexWert(c);
+        if (ziffer < 0 || wert > 0x0FFF'FFFFu) {
+            keinInteger(text);
+        }
+        wert = (wert << 4) | static_cast<std::uint32_t>(ziffer);
+    }
+    if (negativ) {
+        wert = 0u - wert;
+    }
+    return static_cast<std::int32_t>(wert);
+}
+
+std::int32_t dezimal(std::string_view text, std::string_view ziffern, bool negativ) {
+    constexpr std::int64_t grenze = std::int64_t{1} << 31; // magnitude of INT32_MIN
+    std::int64_t betrag = 0;
+    for (const char c : ziffern) {
+        if (!istZiffer(c)) {
+            keinInteger(text);
+        }
+        betrag = betrag * 10 + (c - '0');
+        if (betrag > grenze) {
+            keinInteger(text);
+        }
+    }
+    const std::int64_t wert = negativ ? -betrag : betrag;
+    if (wert > grenze - 1) {
+        keinInteger(text);
+    }
+    return static_cast<std::int32_t>(wert);
+}
+
+} // namespace
+
+std::int32_t TextZuZahl(std::string_view text) {
+    std::string_view rest = text;
+    while (!rest.empty() && rest.front() == ' ') {
+        rest.remove_prefix(1);
+    }
+    bool negativ = false;
+    if (!rest.empty() && (rest.front() == '+' || rest.front() == '-')) {
+        negativ = rest.front() == '-';
+        rest.remove_prefix(1);
+    }
+    if (rest.empty()) {
+        keinInteger(text);
+    }
+    if (rest.front() == '$' || rest.front() == 'x' || rest.front() == 'X') {
+        return hexadezimal(text, rest.substr(1), negativ);
+    }
+    if (rest.front() == '0' && rest.size() >= 2 && (rest[1] == 'x' || rest[1] == 'X')) {
+        return hexadezimal(text, rest.substr(2), negativ);
+    }
+    return dezimal(text, rest, negativ);
+}
+
+} // namespace quobbel

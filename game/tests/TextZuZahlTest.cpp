@@ -1,0 +1,119 @@
+#include "TextZuZahl.h"
+
+#include "EConvertError.h"
+#include "Runde.h"
+
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <limits>
+#include <optional>
+#include <string>
+
+namespace {
+
+using quobbel::EConvertError;
+using quobbel::TextZuZahl;
+
+struct Fall {
+    const char* name;
+    std::string text;
+    std::optional<std::int32_t> wert; // empty: the text is not a number
+};
+
+void PrintTo(const Fall& fall, std::ostream* os) {
+    *os << '"' << fall.text << '"';
+}
+
+class TextZuZahlFall : public testing::TestWithParam<Fall> {};
+
+TEST_P(TextZuZahlFall, liestDenTextOderMeldetIhn) {
+    const Fall& fall = GetParam();
+    if (fall.wert) {
+        EXPECT_EQ(TextZuZahl(fall.text), *fall.wert);
+        return;
+    }
+    try {
+        TextZuZahl(fall.text);
+        FAIL() << "no EConvertError";
+    } catch (const EConvertError& fehler) {
+        // The message quotes the whole text, character for character, and has no full stop.
+        EXPECT_EQ(std::string(fehler.what()), "'" + fall.text + "' ist kein gültiger Integerwert");
+    }
+}
+
+constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+
+INSTANTIATE_TEST_SUITE_P(
+    Regel, TextZuZahlFall,
+    testing::Values(
+        Fall{"plain", "42", 42}, Fall{"leadingBlankSkipped", " 7", 7},
+        Fall{"manyLeadingBlanks", "   7", 7}, Fall{"trailingBlankFails", "7 ", std::nullopt},
+        Fall{"tabIsNotSkipped", "\t7", std::nullopt}, Fall{"plusSign", "+7", 7},
+        Fall{"minusZero", "-0", 0}, Fall{"doubleZero", "00", 0},
+        Fall{"leadingZeroNotOctal", "05", 5}, Fall{"zeroAlone", "0", 0}, Fall{"negative", "-5", -5},
+        Fall{"blankAfterSignFails", "- 7", std::nullopt}, Fall{"twoSignsFail", "+-7", std::nullopt},
+        Fall{"twoMinusFail", "--7", std::nullopt}, Fall{"signAloneFails", "-", std::nullopt},
+        Fall{"blankThenSignAloneFails", " +", std::nullopt}, Fall{"emptyFails", "", std::nullopt},
+        Fall{"blanksAloneFail", "   ", std::nullopt}, Fall{"lettersFail", "abc", std::nullopt},
+        Fall{"digitThenLetterFails", "4a", std::nullopt}, Fall{"dollarHex", "$64", 100},
+        Fall{"xHex", "x64", 100}, Fall{"upperXHex", "X64", 100}, Fall{"zeroXHex", "0x64", 100},
+        Fall{"zeroUpperXHex", "0X64", 100}, Fall{"lowerHexDigits", "$ff", 255},
+        Fall{"minusHex", "-$64", -100}, Fall{"plusHex", "+x10", 16},
+        Fall{"dollarAloneFails", "$", std::nullopt}, Fall{"xAloneFails", "x", std::nullopt},
+        Fall{"zeroXAloneFails", "0x", std::nullopt},
+        Fall{"doubleZeroXFails", "00x10", std::nullopt},
+        Fall{"badHexDigitFails", "$6g", std::nullopt},
+        Fall{"hexTrailingBlankFails", "$64 ", std::nullopt}, Fall{"int32Max", "2147483647", kMax},
+        Fall{"int32Min", "-2147483648", kMin},
+        Fall{"aboveInt32MaxFails", "2147483648", std::nullopt},
+        Fall{"belowInt32MinFails", "-2147483649", std::nullopt},
+        Fall{"hugeDecimalFails", "99999999999999999999999", std::nullopt},
+        Fall{"leadingZerosDecimalInRange", "0000000000002147483647", kMax},
+        Fall{"allOnesHexIsMinusOne", "$FFFFFFFF", -1},
+        Fall{"minusAllOnesHexIsOne", "-$FFFFFFFF", 1}, Fall{"minusSignBitHex", "-$80000000", kMin},
+        Fall{"signBitHex", "$80000000", kMin},
+        Fall{"nineHexDigitsFail", "$100000000", std::nullopt},
+        Fall{"leadingHexZerosAreFree", "$000000000064", 100},
+        Fall{"umlautFails", "ä", std::nullopt}),
+    [](const testing::TestParamInfo<Fall>& zeile) { return std::string(zeile.param.name); });
+
+struct Urteil {
+    const char* name;
+    std::string tipp;
+    std::int32_t zufallszahl;
+    std::string_view ergebnis;
+};
+
+class TippAuswertenFall : public testing::TestWithParam<Urteil> {};
+
+TEST_P(TippAuswertenFall, gibtDieAntwort) {
+    const Urteil& fall = GetParam();
+    EXPECT_EQ(quobbel::TippAuswerten(fall.tipp, fall.zufallszahl), fall.ergebnis);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Antworten, TippAuswertenFall,
+    testing::Values(Urteil{"equal", "42", 42, quobbel::ErgebnisRichtig},
+                    Urteil{"smaller", "41", 42, quobbel::ErgebnisZuKlein},
+                    Urteil{"larger", "43", 42, quobbel::ErgebnisZuGross},
+                    Urteil{"zeroBelowSmallestSecret", "0", 1, quobbel::ErgebnisZuKlein},
+                    Urteil{"negativeIsSmall", "-99", 1, quobbel::ErgebnisZuKlein},
+                    Urteil{"int32MinIsSmall", "-2147483648", 1, quobbel::ErgebnisZuKlein},
+                    Urteil{"aboveHundredIsLarge", "101", 100, quobbel::ErgebnisZuGross},
+                    Urteil{"largestThreeDigitsIsLarge", "999", 100, quobbel::ErgebnisZuGross},
+                    Urteil{"hexCanBeRight", "$64", 100, quobbel::ErgebnisRichtig},
+                    Urteil{"negativeHexIsSmall", "-$64", 1, quobbel::ErgebnisZuKlein},
+                    Urteil{"leadingBlankCanBeRight", " 7", 7, quobbel::ErgebnisRichtig}),
+    [](const testing::TestParamInfo<Urteil>& zeile) { return std::string(zeile.param.name); });
+
+TEST(TippAuswerten, unreadableGuessThrowsWithTheText) {
+    try {
+        quobbel::TippAuswerten("abc", 50);
+        FAIL() << "no EConvertError";
+    } catch (const EConvertError& fehler) {
+        EXPECT_STREQ(fehler.what(), "'abc' ist kein gültiger Integerwert");
+    }
+}
+
+} // namespace
