@@ -1,0 +1,8 @@
+#include "Application.h"
+#include "uQuobbel1.h"
+
+int main(int argc, char** argv) {
+    toolkit::Application application(argc, argv);
+    application.createForm<TForm1>();
+    return application.run();
+}

@@ -1,0 +1,11 @@
+#include "Resources.h"
+
+#include <QFile>
+
+namespace resources {
+
+bool available() {
+    return QFile::exists(QString::fromLatin1(mainIcon));
+}
+
+} // namespace resources

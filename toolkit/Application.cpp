@@ -1,0 +1,154 @@
+#include "Application.h"
+
+#include "ApplicationTitle.h"
+#include "ErrorReport.h"
+#include "Form.h"
+#include "Resources.h"
+#include "TooltipManager.h"
+
+#include <vector>
+
+#include <QApplication>
+#include <QIcon>
+#include <QPointer>
+#include <QStyle>
+#include <QStyleFactory>
+
+namespace toolkit {
+namespace {
+
+Application* theApplication = nullptr;
+
+// The last net under the handlers' own: an error that got as far as Qt's event delivery is
+// reported like any other, and the event loop goes on.
+class GuardedQApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::exception& error) {
+            Application::instance().showException(error);
+        } catch (...) {
+            Application::instance().showException(std::runtime_error("Unbekannter Fehler"));
+        }
+        return false;
+    }
+};
+
+// The form scales itself by its font's measure against the display's dots per inch, so Qt's
+// own scaling of the whole window is switched off before Qt reads it.
+int& disableQtHighDpiScaling(int& argc) {
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    return argc;
+}
+
+} // namespace
+
+struct Application::Private {
+    explicit Private(int& argc, char** argv)
+        : qt(disableQtHighDpiScaling(argc), argv) {}
+
+    GuardedQApplication qt;
+    QString title;
+    std::unique_ptr<TooltipManager> tooltips;
+    std::vector<std::unique_ptr<Form>> forms;
+    QPointer<Form> focusedForm;
+};
+
+Application::Application(int& argc, char** argv) {
+    Q_ASSERT(theApplication == nullptr);
+    theApplication = this;
+    d = std::make_unique<Private>(argc, argv);
+
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(QApplication::style()->standardPalette());
+
+    d->title = titleFromFileName(QCoreApplication::applicationFilePath());
+    QCoreApplication::setApplicationName(d->title);
+    QApplication::setWindowIcon(QIcon(QString::fromLatin1(resources::mainIcon)));
+
+    d->tooltips = std::make_unique<TooltipManager>();
+    d->qt.installEventFilter(d->tooltips.get());
+}
+
+Application::~Application() {
+    d->forms.clear();
+    d.reset();
+    theApplication = nullptr;
+}
+
+Application& Application::instance() {
+    Q_ASSERT(theApplication != nullptr);
+    return *theApplication;
+}
+
+QString Application::title() const {
+    return d->title;
+}
+
+TooltipManager& Application::tooltips() {
+    return *d->tooltips;
+}
+
+Form* Application::mainForm() const {
+    return d->forms.empty() ? nullptr : d->forms.front().get();
+}
+
+void Application::adoptForm(std::unique_ptr<Form> form) {
+    d->forms.push_back(std::move(form));
+}
+
+int Application::run(ShowCommand showCommand) {
+    Form* form = mainForm();
+    if (form == nullptr) {
+        return 0;
+    }
+    switch (showCommand) {
+    case ShowCommand::Maximized:
+        form->showMaximized();
+        break;
+    case ShowCommand::MinimizedNoActivate:
+        form->setAttribute(Qt::WA_ShowWithoutActivating);
+        form->showMinimized();
+        break;
+    case ShowCommand::Normal:
+        form->show();
+        break;
+    }
+    QApplication::exec();
+    return 0;
+}
+
+void Application::invokeHandler(const std::function<void()>& handler) noexcept {
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        showException(error);
+    } catch (...) {
+        showException(std::runtime_error("Unbekannter Fehler"));
+    }
+}
+
+void Application::showException(const std::exception& error) noexcept {
+    try {
+        showErrorBox(QString::fromUtf8(error.what()));
+    } catch (...) {
+        // Nothing is left to report an error of the report itself to.
+    }
+}
+
+bool Application::noteFormActivated(Form* form) {
+    if (d->focusedForm == form) {
+        return false;
+    }
+    d->focusedForm = form;
+    return true;
+}
+
+void Application::terminate() {
+    QMetaObject::invokeMethod(&d->qt, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+} // namespace toolkit

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace toolkit {
+
+// The text the error report shows for an error's message: a full stop is appended unless the
+// message is empty or already ends in "." or in a character whose code is below that of ".".
+QString withFullStop(const QString& message);
+
+// Shows the error box: the message with its full stop, the application title as caption, the
+// stop icon and one OK button, as plain text. Every window of the program is blocked while it is
+// open; afterwards the window that was active and the control that had the focus get them back.
+void showErrorBox(const QString& message);
+
+} // namespace toolkit

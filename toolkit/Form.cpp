@@ -1,0 +1,340 @@
+#include "Form.h"
+
+#include "Application.h"
+#include "GlyphButton.h"
+#include "Panel.h"
+
+#include <stdexcept>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QStyle>
+
+namespace toolkit {
+namespace {
+
+// The stored layout holds at 96 dpi, where a line of the window font measures 16 pixels.
+constexpr int designDpi = 96;
+constexpr int designLineHeight = 16;
+
+constexpr auto dialogModifiers =
+    Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+
+bool isWindowedControl(const QWidget* widget) {
+    return widget->focusPolicy() != Qt::NoFocus || qobject_cast<const Panel*>(widget) != nullptr;
+}
+
+bool takesArrowKeys(const QWidget* widget) {
+    return qobject_cast<const QPushButton*>(widget) != nullptr ||
+           qobject_cast<const Panel*>(widget) != nullptr;
+}
+
+QRect scaledRect(const QRect& rect, double scale) {
+    return {qRound(rect.x() * scale), qRound(rect.y() * scale), qRound(rect.width() * scale),
+            qRound(rect.height() * scale)};
+}
+
+} // namespace
+
+Form::Form(QWidget* parent)
+    : QWidget(parent) {}
+
+Form::~Form() = default;
+
+void Form::loaded() {
+    clientSize_ = size();
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, background.color(QPalette::Button));
+    setPalette(background);
+
+    for (Panel* panel : findChildren<Panel*>()) {
+        panel->setFocusPolicy(Qt::NoFocus);
+    }
+    scaleLayout();
+    bindEvents();
+    connect(qApp, &QApplication::focusChanged, this, [this] {
+        // The default button's frame depends on where the focus is.
+        if (GlyphButton* button = defaultButton()) {
+            button->update();
+        }
+    });
+    runHandler(onCreate_);
+}
+
+// The window font is scaled by the display's dots per inch; if a line of it then measures other
+// than 16 pixels, the whole layout follows. The line is measured against the same font at 96 dpi,
+// so a font whose metrics differ from the designer's leaves 96 dpi exactly as stored.
+void Form::scaleLayout() {
+    QFont reference = font();
+    reference.setPixelSize(property("fontHeight").toInt());
+    QFont atDisplay = reference;
+    atDisplay.setPointSizeF(reference.pixelSize() * 72.0 / designDpi);
+    const double ratio =
+        QFontMetricsF(atDisplay, this).height() / QFontMetricsF(reference).height();
+    const int measuredLine = qRound(designLineHeight * ratio);
+    layoutScale_ = static_cast<double>(measuredLine) / designLineHeight;
+
+    auto applyFont = [this](QWidget* widget) {
+        const QVariant height = widget->property("fontHeight");
+        if (height.isValid()) {
+            QFont font = widget->font();
+            font.setPixelSize(qRound(height.toInt() * layoutScale_));
+            // Full hinting gives the integer advances the layout's text widths were made with.
+            font.setHintingPreference(QFont::PreferFullHinting);
+            widget->setFont(font);
+        }
+        const QVariant colour = widget->property("fontColor");
+        if (colour.isValid()) {
+            QPalette palette = widget->palette();
+            for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+                palette.setColor(role, colour.value<QColor>());
+            }
+            widget->setPalette(palette);
+        }
+    };
+    applyFont(this);
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        applyFont(control);
+        if (layoutScale_ != 1.0) {
+            control->setGeometry(scaledRect(control->geometry(), layoutScale_));
+        }
+        if (auto* button = qobject_cast<GlyphButton*>(control)) {
+            button->setLayoutScale(layoutScale_);
+        }
+    }
+    clientSize_ = QSize(qRound(clientSize_.width() * layoutScale_),
+                        qRound(clientSize_.height() * layoutScale_));
+    resize(clientSize_);
+    // No dragging of the frame; maximising stays possible (see resizeEvent).
+    setMinimumSize(clientSize_);
+}
+
+void Form::bindEvents() {
+    onCreate_ = handlerIndex("onCreate", this);
+    onActivate_ = handlerIndex("onActivate", this);
+    for (GlyphButton* button : findChildren<GlyphButton*>()) {
+        const int onClick = handlerIndex("onClick", button);
+        connect(button, &QAbstractButton::clicked, this,
+                [this, button, onClick] { buttonClicked(button, onClick); });
+    }
+    installEventFilter(this);
+    for (QWidget* control : findChildren<QWidget*>()) {
+        control->installEventFilter(this);
+    }
+}
+
+int Form::handlerIndex(const char* eventProperty, const QObject* control) const {
+    const QString handler = control->property(eventProperty).toString();
+    if (handler.isEmpty()) {
+        return -1;
+    }
+    const int index = metaObject()->indexOfMethod(QByteArray(handler.toLatin1() + "()"));
+    if (index < 0) {
+        throw std::logic_error(QStringLiteral("%1: %2.%3 names the handler %4, which %5 lacks")
+                                   .arg(metaObject()->className(), control->objectName(),
+                                        QLatin1String(eventProperty), handler,
+                                        metaObject()->className())
+                                   .toStdString());
+    }
+    return index;
+}
+
+// Handlers are called through the form's own meta-call, which moc generated in the program, so
+// an error they raise never unwinds through Qt's code before the error report catches it.
+void Form::runHandler(int methodIndex) {
+    if (methodIndex < 0) {
+        return;
+    }
+    Application::instance().invokeHandler([this, methodIndex] {
+        void* arguments[] = {nullptr};
+        qt_metacall(QMetaObject::InvokeMetaMethod, methodIndex, arguments);
+    });
+}
+
+void Form::buttonClicked(GlyphButton* button, int methodIndex) {
+    if (button->kind() == GlyphButton::Kind::Close) {
+        close();
+        return;
+    }
+    runHandler(methodIndex);
+}
+
+QList<QWidget*> Form::tabOrder() const {
+    QList<QWidget*> order;
+    for (QWidget* widget = nextInFocusChain(); widget != this;
+         widget = widget->nextInFocusChain()) {
+        if (widget->window() == this && isWindowedControl(widget)) {
+            order.append(widget);
+        }
+    }
+    return order;
+}
+
+GlyphButton* Form::defaultButton() const {
+    for (GlyphButton* button : findChildren<GlyphButton*>()) {
+        if (button->isDefault()) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+bool Form::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::WindowActivate &&
+        Application::instance().noteFormActivated(this)) {
+        runHandler(onActivate_);
+        if (!focusedBefore_) {
+            focusedBefore_ = true;
+            focusFirstTabStop();
+        }
+    }
+    return handled;
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        // Access keys are the form's: Qt's own button shortcuts must not click a second time.
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (acceptsAccessKey(key) && buttonForAccessKey(key) != nullptr) {
+            event->accept();
+            return true;
+        }
+    } else if (event->type() == QEvent::KeyPress) {
+        return handleKey(static_cast<QKeyEvent*>(event));
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool Form::acceptsAccessKey(const QKeyEvent* key) const {
+    const auto modifiers = key->modifiers() & dialogModifiers;
+    if (modifiers & (Qt::ControlModifier | Qt::MetaModifier)) {
+        return false;
+    }
+    if (modifiers & Qt::AltModifier) {
+        return true;
+    }
+    const QWidget* focus = focusWidget();
+    return focus != nullptr && takesArrowKeys(focus);
+}
+
+GlyphButton* Form::buttonForAccessKey(const QKeyEvent* key) const {
+    if (key->key() < Qt::Key_A || key->key() > Qt::Key_Z) {
+        return nullptr;
+    }
+    for (GlyphButton* button : findChildren<GlyphButton*>()) {
+        const QKeySequence mnemonic = QKeySequence::mnemonic(button->text());
+        if (!mnemonic.isEmpty() && mnemonic[0].key() == key->key() && button->isEnabled() &&
+            button->isVisible()) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+bool Form::handleKey(QKeyEvent* key) {
+    const auto modifiers = key->modifiers() & dialogModifiers;
+    QWidget* focus = focusWidget();
+
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        if (modifiers == Qt::NoModifier) {
+            auto* button = qobject_cast<GlyphButton*>(focus);
+            if (button == nullptr) {
+                button = defaultButton();
+            }
+            if (button != nullptr && button->isEnabled()) {
+                button->click();
+            }
+        }
+        return true;
+    }
+    if (acceptsAccessKey(key)) {
+        if (GlyphButton* button = buttonForAccessKey(key)) {
+            button->click();
+            return true;
+        }
+    }
+    if (focus != nullptr && takesArrowKeys(focus) && modifiers == Qt::NoModifier) {
+        switch (key->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            moveFocusInTabOrder(false);
+            return true;
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            moveFocusInTabOrder(true);
+            return true;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+void Form::moveFocusInTabOrder(bool forward) {
+    const QList<QWidget*> order = tabOrder();
+    if (order.isEmpty()) {
+        return;
+    }
+    const qsizetype current = order.indexOf(focusWidget());
+    const qsizetype count = order.size();
+    const qsizetype next = current < 0 ? 0 : (current + (forward ? 1 : count - 1)) % count;
+    // A keyboard move, as Tab would be: an edit box it reaches selects its text.
+    order[next]->setFocus(Qt::TabFocusReason);
+}
+
+void Form::focusFirstTabStop() {
+    for (QWidget* widget : tabOrder()) {
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() && widget->isVisible()) {
+            widget->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+void Form::showEvent(QShowEvent* event) {
+    if (!shownBefore_) {
+        shownBefore_ = true;
+        centreOnPrimaryScreen();
+    }
+    QWidget::showEvent(event);
+}
+
+void Form::centreOnPrimaryScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect area = screen->geometry();
+    const QRect frame = frameGeometry();
+    const int frameWidth = frame.width() - width();
+    const int frameHeight = frame.height() - height();
+    const int left = area.x() + std::max(0, (area.width() - width() - frameWidth) / 2);
+    const int top = area.y() + std::max(0, (area.height() - height() - frameHeight) / 2);
+    move(left, top);
+}
+
+void Form::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // A single, fixed frame: a drag on it is undone, while maximising enlarges the window and the
+    // controls keep their places at the top left.
+    const bool normal =
+        (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) ==
+        Qt::WindowNoState;
+    if (normal && !clientSize_.isEmpty() && size() != clientSize_) {
+        resize(clientSize_);
+    }
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (Application::instance().mainForm() == this) {
+        Application::instance().terminate();
+    }
+}
+
+} // namespace toolkit

@@ -1,0 +1,118 @@
+#include "GlyphButton.h"
+
+#include "Resources.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace toolkit {
+namespace {
+
+constexpr int glyphSize = 18;
+constexpr int glyphTextSpacing = 4;
+constexpr int focusInset = 4;
+
+QString glyphResource(GlyphButton::Kind kind) {
+    switch (kind) {
+    case GlyphButton::Kind::Ok:
+        return QString::fromLatin1(resources::glyphOk);
+    case GlyphButton::Kind::Help:
+        return QString::fromLatin1(resources::glyphHelp);
+    case GlyphButton::Kind::Retry:
+        return QString::fromLatin1(resources::glyphRetry);
+    case GlyphButton::Kind::Close:
+        return QString::fromLatin1(resources::glyphClose);
+    case GlyphButton::Kind::Custom:
+        break;
+    }
+    return {};
+}
+
+int scaled(int length, double scale) {
+    return qRound(length * scale);
+}
+
+} // namespace
+
+GlyphButton::GlyphButton(QWidget* parent)
+    : QPushButton(parent) {
+    setAutoDefault(false);
+}
+
+void GlyphButton::setKind(Kind kind) {
+    kind_ = kind;
+    update();
+}
+
+void GlyphButton::setLayoutScale(double scale) {
+    scale_ = scale;
+    update();
+}
+
+bool GlyphButton::isActive() const {
+    if (hasFocus()) {
+        return true;
+    }
+    const QWidget* focus = window()->focusWidget();
+    return isDefault() && qobject_cast<const QPushButton*>(focus) == nullptr;
+}
+
+void GlyphButton::paintEvent(QPaintEvent* /*event*/) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    // The face comes from the style; the frame, focus mark, glyph and text are the button's own.
+    option.text.clear();
+    option.icon = QIcon();
+    option.state &= ~QStyle::State_HasFocus;
+    option.features &= ~QStyleOptionButton::DefaultButton;
+    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+
+    const bool pressed = isDown();
+    const int shift = pressed ? 1 : 0;
+    QPixmap glyph;
+    if (const QString resource = glyphResource(kind_); !resource.isEmpty()) {
+        glyph = QPixmap(resource);
+        const int side = scaled(glyphSize, scale_);
+        if (!glyph.isNull() && glyph.width() != side) {
+            glyph = glyph.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        }
+    }
+    const int spacing = glyph.isNull() ? 0 : scaled(glyphTextSpacing, scale_);
+    const QFontMetrics metrics(font());
+    const int textWidth = metrics.size(Qt::TextShowMnemonic | Qt::TextSingleLine, text()).width();
+    const int pairWidth = glyph.width() + spacing + textWidth;
+    const int left = (width() - pairWidth) / 2 + shift;
+    const int middle = height() / 2 + shift;
+
+    if (!glyph.isNull()) {
+        if (!isEnabled()) {
+            QStyleOption disabled;
+            disabled.initFrom(this);
+            glyph = style()->generatedIconPixmap(QIcon::Disabled, glyph, &disabled);
+        }
+        painter.drawPixmap(left, middle - glyph.height() / 2, glyph);
+    }
+    const QRect textRect(left + glyph.width() + spacing, 0, textWidth + 1, height());
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    painter.drawText(textRect.translated(0, shift),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic | Qt::TextSingleLine,
+                     text());
+
+    painter.setBrush(Qt::NoBrush);
+    if (isActive()) {
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    if (hasFocus()) {
+        const int inset = scaled(focusInset, scale_);
+        painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(inset, inset, -inset - 1, -inset - 1));
+    }
+}
+
+} // namespace toolkit

@@ -1,0 +1,63 @@
+#include "Panel.h"
+
+#include <QPainter>
+
+namespace toolkit {
+namespace {
+
+// One pixel of bevel along the rectangle's edge; returns the rectangle inside it.
+QRect drawBevel(QPainter& painter, const QRect& rect, Panel::Bevel bevel, const QPalette& palette) {
+    if (bevel == Panel::Bevel::None) {
+        return rect;
+    }
+    const QColor light = palette.color(QPalette::Light);
+    const QColor shadow = palette.color(QPalette::Dark);
+    const QColor& topLeft = bevel == Panel::Bevel::Raised ? light : shadow;
+    const QColor& bottomRight = bevel == Panel::Bevel::Raised ? shadow : light;
+    painter.setPen(topLeft);
+    painter.drawLine(rect.topLeft(), rect.topRight());
+    painter.drawLine(rect.topLeft(), rect.bottomLeft());
+    painter.setPen(bottomRight);
+    painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+    painter.drawLine(rect.topRight(), rect.bottomRight());
+    return rect.adjusted(1, 1, -1, -1);
+}
+
+} // namespace
+
+Panel::Panel(QWidget* parent)
+    : QWidget(parent) {
+    // Click focus only until the form has put the panel into its tab order: Qt leaves a widget
+    // without any focus policy out of that order. The form then takes the policy away.
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+void Panel::setText(const QString& text) {
+    if (text == text_) {
+        return;
+    }
+    text_ = text;
+    setAccessibleName(text);
+    update();
+}
+
+void Panel::setBevelOuter(Bevel bevel) {
+    bevelOuter_ = bevel;
+    update();
+}
+
+void Panel::setBevelInner(Bevel bevel) {
+    bevelInner_ = bevel;
+    update();
+}
+
+void Panel::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    QRect inside = drawBevel(painter, rect(), bevelOuter_, palette());
+    inside = drawBevel(painter, inside, bevelInner_, palette());
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setFont(font());
+    painter.drawText(inside, Qt::AlignCenter | Qt::TextSingleLine, text_);
+}
+
+} // namespace toolkit
