@@ -11,16 +11,18 @@ function(quobbel_add_test name)
             ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_FONT_DPI=96;QT_SCALE_FACTOR=1"
             LABELS gui)
     endif()
-    if(QUOBBEL_SANITIZE)
-        quobbel_sanitizer_environment(${name})
-    endif()
+    quobbel_sanitizer_environment(${name})
 endfunction()
 
-# The sanitizers' settings for a test: every finding fails it, leaks included; the suppressions
-# name only leaks inside system libraries that we cannot fix.
-function(quobbel_sanitizer_environment name)
+# The sanitizers' settings for tests of a QUOBBEL_SANITIZE build: every finding fails the test,
+# leaks included; the suppressions name only leaks inside system libraries that we cannot fix.
+# A test registered with add_test itself calls this after setting its own ENVIRONMENT.
+function(quobbel_sanitizer_environment)
+    if(NOT QUOBBEL_SANITIZE)
+        return()
+    endif()
     set(supp ${PROJECT_SOURCE_DIR}/tests/sanitizers/lsan.supp)
-    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT
+    set_property(TEST ${ARGN} APPEND PROPERTY ENVIRONMENT
         "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
         "LSAN_OPTIONS=suppressions=${supp}:print_suppressions=0"
         "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:report_error_type=1")

@@ -31,6 +31,7 @@ public:
     QList<QWidget*> tabOrder() const;
     // The button the stored definition makes the default one.
     GlyphButton* defaultButton() const;
+    QList<GlyphButton*> buttons() const;
     // The factor by which the stored layout was scaled to this display (1 at 96 dpi).
     double layoutScale() const { return layoutScale_; }
 
