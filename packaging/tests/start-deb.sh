@@ -5,9 +5,11 @@
 #   window class the entry names; the error box for an unreadable guess carries the icon too;
 # - the action "Maximized" opens the window maximised, the action "Minimized" minimised.
 # Every process the test starts is stopped when it ends, however it ends.
-# Usage: start-deb.sh DEB APP_ID
+# Usage: start-deb.sh DEB APP_ID XVFB_SESSION_SCRIPT
 set -euo pipefail
 deb=$1 id=$2
+# shellcheck source=../../scripts/xvfb-session.sh
+source "$3"
 title='^Quobbel \(V1\.0\)$'
 wait_seconds=30
 
@@ -15,18 +17,6 @@ fail() {
     printf 'FAIL: %s\n' "$*" >&2
     exit 1
 }
-
-work=$(mktemp -d)
-started=()
-stop_all() {
-    local index
-    for ((index = ${#started[@]} - 1; index >= 0; index--)); do
-        kill "${started[index]}" 2>/dev/null || true
-        wait "${started[index]}" 2>/dev/null || true
-    done
-    rm -rf "$work"
-}
-trap stop_all EXIT
 
 # Repeats a command until it succeeds, for at most wait_seconds.
 await() {
@@ -37,29 +27,28 @@ await() {
     done
 }
 
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+pid=""
+finish() {
+    if [ -n "$pid" ]; then
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    fi
+    xvfb_session_stop
+    rm -rf "$work"
+}
+
 dpkg-deb -x "$deb" "$work/root"
 desktop=$work/root/usr/share/applications/$id.desktop
 icon=$work/root/usr/share/icons/hicolor/32x32/apps/$id.png
 
-# Nothing of the user's session leaks in, and nothing is written outside the work folder.
-mkdir -m 700 "$work/runtime"
-export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
-export QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY QUOBBEL_SHOW_COMMAND
-
-# Xvfb picks a free display itself and writes its number once it takes connections.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-started+=($!)
-await test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=:$(cat "$work/display")
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-started+=($!)
-# A window mapped before the window manager takes over may never be managed; xprop says "not
-# found" with exit code 0, so its text tells.
-wm_running() {
-    [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *"window id"* ]]
-}
-await wm_running || fail "openbox did not start: $(cat "$work/openbox.log")"
+# Nothing of the user's settings leaks in, and nothing is written outside the work folder.
+export XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
+unset QUOBBEL_SHOW_COMMAND
+# The session sets its own traps; this one ends the program first and then the session.
+xvfb_session_start || fail "no X session"
+trap finish EXIT
 
 # The Exec value of one group of the desktop entry.
 exec_line() {
@@ -79,12 +68,12 @@ launch() {
     read -ra command <<<"$line"
     PATH=$work/root/usr/games:$PATH "${command[@]}" >>"$work/program.log" 2>&1 &
     pid=$!
-    started+=("$pid")
 }
 
 stop_program() {
     kill "$pid"
     wait "$pid" 2>/dev/null || true
+    pid=""
 }
 
 # The main window of the program started last; `visible` waits until it is mapped.
