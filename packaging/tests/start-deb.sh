@@ -8,7 +8,7 @@
 # Usage: start-deb.sh DEB APP_ID XVFB_SESSION_SCRIPT
 set -euo pipefail
 deb=$1 id=$2
-# shellcheck source=../../scripts/xvfb-session.sh
+# shellcheck source-path=SCRIPTDIR source=../../scripts/xvfb-session.sh
 source "$3"
 title='^Quobbel \(V1\.0\)$'
 wait_seconds=30
@@ -134,7 +134,9 @@ check_icon "$window" "the main window"
 class=$(xprop -id "$window" -notype WM_CLASS | sed 's/.*, "\(.*\)"$/\1/')
 wmclass=$(sed -n 's/^StartupWMClass=//p' "$desktop")
 [ "$class" = "$wmclass" ] || fail "window class '$class', the desktop entry says '$wmclass'"
-! is_maximized "$window" && ! is_iconic "$window" || fail "the plain entry did not show it normally"
+if is_maximized "$window" || is_iconic "$window"; then
+    fail "the plain entry did not show the window normally: $(state_of "$window")"
+fi
 
 # A guess that is no number brings up the error box.
 xdotool windowactivate --sync "$window"
