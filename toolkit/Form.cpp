@@ -309,7 +309,11 @@ void Form::focusFirstTabStop() {
 void Form::showEvent(QShowEvent* event) {
     if (!shownBefore_) {
         shownBefore_ = true;
-        centreOnPrimaryScreen();
+        // A window that starts maximised or minimised is left where the window manager puts
+        // it: a move while it maps races with the window manager and can undo the maximising.
+        if (!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))) {
+            centreOnPrimaryScreen();
+        }
     }
     QWidget::showEvent(event);
 }
