@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include "ApplicationId.h"
 #include "ApplicationTitle.h"
 #include "ErrorReport.h"
 #include "Form.h"
@@ -37,18 +38,11 @@ public:
     }
 };
 
-// The form scales itself by its font's measure against the display's dots per inch, so Qt's
-// own scaling of the whole window is switched off before Qt reads it.
-int& disableQtHighDpiScaling(int& argc) {
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    return argc;
-}
-
 } // namespace
 
 struct Application::Private {
     explicit Private(int& argc, char** argv)
-        : qt(disableQtHighDpiScaling(argc), argv) {}
+        : qt(argc, argv) {}
 
     GuardedQApplication qt;
     QString title;
@@ -60,6 +54,9 @@ struct Application::Private {
 Application::Application(int& argc, char** argv) {
     Q_ASSERT(theApplication == nullptr);
     theApplication = this;
+    // Forms scale their layout to the display's dots per inch themselves, so Qt's own scaling of
+    // whole windows is switched off before Qt reads the setting.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     d = std::make_unique<Private>(argc, argv);
 
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -68,6 +65,9 @@ Application::Application(int& argc, char** argv) {
     d->title = titleFromFileName(QCoreApplication::applicationFilePath());
     QCoreApplication::setApplicationName(d->title);
     QApplication::setWindowIcon(QIcon(QString::fromLatin1(resources::mainIcon)));
+    // Lets the desktop match the windows to the installed menu entry and its icon; Wayland
+    // knows a window's icon only this way.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(resources::applicationId));
 
     d->tooltips = std::make_unique<TooltipManager>();
     d->qt.installEventFilter(d->tooltips.get());

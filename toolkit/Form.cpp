@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QStyle>
@@ -66,16 +65,13 @@ void Form::loaded() {
 }
 
 // The window font is scaled by the display's dots per inch; if a line of it then measures other
-// than 16 pixels, the whole layout follows. The line is measured against the same font at 96 dpi,
-// so a font whose metrics differ from the designer's leaves 96 dpi exactly as stored.
+// than 16 pixels, the whole layout follows by the measured line over 16. The line is taken in the
+// layout's own terms, 16 pixels at 96 dpi, rather than from the font engine: Liberation Sans
+// measures 15 pixels where the layout's font measured 16, and the engine rounds a scaled font to
+// whole pixels (19.5 to 20 at 144 dpi), either of which would distort a layout that must hold
+// exactly at 96 dpi and grow by exactly half at 144.
 void Form::scaleLayout() {
-    QFont reference = font();
-    reference.setPixelSize(property("fontHeight").toInt());
-    QFont atDisplay = reference;
-    atDisplay.setPointSizeF(reference.pixelSize() * 72.0 / designDpi);
-    const double ratio =
-        QFontMetricsF(atDisplay, this).height() / QFontMetricsF(reference).height();
-    const int measuredLine = qRound(designLineHeight * ratio);
+    const int measuredLine = qRound(designLineHeight * logicalDpiY() / double(designDpi));
     layoutScale_ = static_cast<double>(measuredLine) / designLineHeight;
 
     auto applyFont = [this](QWidget* widget) {
@@ -116,7 +112,7 @@ void Form::scaleLayout() {
 void Form::bindEvents() {
     onCreate_ = handlerIndex("onCreate", this);
     onActivate_ = handlerIndex("onActivate", this);
-    for (GlyphButton* button : findChildren<GlyphButton*>()) {
+    for (GlyphButton* button : buttons()) {
         const int onClick = handlerIndex("onClick", button);
         connect(button, &QAbstractButton::clicked, this,
                 [this, button, onClick] { buttonClicked(button, onClick); });
@@ -163,6 +159,17 @@ void Form::buttonClicked(GlyphButton* button, int methodIndex) {
     runHandler(methodIndex);
 }
 
+// The form's own buttons: a dialog the form owns is another window with buttons of its own.
+QList<GlyphButton*> Form::buttons() const {
+    QList<GlyphButton*> own;
+    for (GlyphButton* button : findChildren<GlyphButton*>()) {
+        if (button->window() == this) {
+            own.append(button);
+        }
+    }
+    return own;
+}
+
 QList<QWidget*> Form::tabOrder() const {
     QList<QWidget*> order;
     for (QWidget* widget = nextInFocusChain(); widget != this;
@@ -175,7 +182,7 @@ QList<QWidget*> Form::tabOrder() const {
 }
 
 GlyphButton* Form::defaultButton() const {
-    for (GlyphButton* button : findChildren<GlyphButton*>()) {
+    for (GlyphButton* button : buttons()) {
         if (button->isDefault()) {
             return button;
         }
@@ -226,7 +233,7 @@ GlyphButton* Form::buttonForAccessKey(const QKeyEvent* key) const {
     if (key->key() < Qt::Key_A || key->key() > Qt::Key_Z) {
         return nullptr;
     }
-    for (GlyphButton* button : findChildren<GlyphButton*>()) {
+    for (GlyphButton* button : buttons()) {
         const QKeySequence mnemonic = QKeySequence::mnemonic(button->text());
         if (!mnemonic.isEmpty() && mnemonic[0].key() == key->key() && button->isEnabled() &&
             button->isVisible()) {
@@ -299,7 +306,11 @@ void Form::focusFirstTabStop() {
 void Form::showEvent(QShowEvent* event) {
     if (!shownBefore_) {
         shownBefore_ = true;
-        centreOnPrimaryScreen();
+        // A window that starts maximised or minimised is left where the window manager puts
+        // it: a move while it maps races with the window manager and can undo the maximising.
+        if (!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))) {
+            centreOnPrimaryScreen();
+        }
     }
     QWidget::showEvent(event);
 }
