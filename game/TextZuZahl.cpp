@@ -48,23 +48,24 @@ std::int32_t hexadezimal(std::string_view text, std::string_view ziffern, bool n
     return static_cast<std::int32_t>(wert);
 }
 
+// The magnitude is checked against the limit of its sign after every digit, so a long run of
+// digits fails as soon as it leaves the range and the 64-bit sum never wraps. One unsigned
+// comparison tells a digit: anything below '0' wraps round to a large value.
 std::int32_t dezimal(std::string_view text, std::string_view ziffern, bool negativ) {
-    constexpr std::int64_t grenze = std::int64_t{1} << 31; // magnitude of INT32_MIN
-    std::int64_t betrag = 0;
+    const std::uint64_t grenze = negativ ? std::uint64_t{1} << 31 : (std::uint64_t{1} << 31) - 1;
+    std::uint64_t betrag = 0;
     for (const char c : ziffern) {
-        if (!istZiffer(c)) {
+        const unsigned ziffer = static_cast<unsigned char>(c) - unsigned{'0'};
+        if (ziffer > 9) {
             keinInteger(text);
         }
-        betrag = betrag * 10 + (c - '0');
+        betrag = betrag * 10 + ziffer;
         if (betrag > grenze) {
             keinInteger(text);
         }
     }
-    const std::int64_t wert = negativ ? -betrag : betrag;
-    if (wert > grenze - 1) {
-        keinInteger(text);
-    }
-    return static_cast<std::int32_t>(wert);
+    const auto wert = static_cast<std::uint32_t>(betrag);
+    return static_cast<std::int32_t>(negativ ? 0u - wert : wert);
 }
 
 } // namespace
