@@ -37,18 +37,11 @@ public:
     }
 };
 
-// The form scales itself by its font's measure against the display's dots per inch, so Qt's
-// own scaling of the whole window is switched off before Qt reads it.
-int& disableQtHighDpiScaling(int& argc) {
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    return argc;
-}
-
 } // namespace
 
 struct Application::Private {
     explicit Private(int& argc, char** argv)
-        : qt(disableQtHighDpiScaling(argc), argv) {}
+        : qt(argc, argv) {}
 
     GuardedQApplication qt;
     QString title;
@@ -60,6 +53,9 @@ struct Application::Private {
 Application::Application(int& argc, char** argv) {
     Q_ASSERT(theApplication == nullptr);
     theApplication = this;
+    // Forms scale their layout to the display's dots per inch themselves, so Qt's own scaling of
+    // whole windows is switched off before Qt reads the setting.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     d = std::make_unique<Private>(argc, argv);
 
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

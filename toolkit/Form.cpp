@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QStyle>
@@ -66,16 +65,13 @@ void Form::loaded() {
 }
 
 // The window font is scaled by the display's dots per inch; if a line of it then measures other
-// than 16 pixels, the whole layout follows. The line is measured against the same font at 96 dpi,
-// so a font whose metrics differ from the designer's leaves 96 dpi exactly as stored.
+// than 16 pixels, the whole layout follows by the measured line over 16. The line is taken in the
+// layout's own terms, 16 pixels at 96 dpi, rather than from the font engine: Liberation Sans
+// measures 15 pixels where the layout's font measured 16, and the engine rounds a scaled font to
+// whole pixels (19.5 to 20 at 144 dpi), either of which would distort a layout that must hold
+// exactly at 96 dpi and grow by exactly half at 144.
 void Form::scaleLayout() {
-    QFont reference = font();
-    reference.setPixelSize(property("fontHeight").toInt());
-    QFont atDisplay = reference;
-    atDisplay.setPointSizeF(reference.pixelSize() * 72.0 / designDpi);
-    const double ratio =
-        QFontMetricsF(atDisplay, this).height() / QFontMetricsF(reference).height();
-    const int measuredLine = qRound(designLineHeight * ratio);
+    const int measuredLine = qRound(designLineHeight * logicalDpiY() / double(designDpi));
     layoutScale_ = static_cast<double>(measuredLine) / designLineHeight;
 
     auto applyFont = [this](QWidget* widget) {

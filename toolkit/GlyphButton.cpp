@@ -44,11 +44,26 @@ GlyphButton::GlyphButton(QWidget* parent)
 
 void GlyphButton::setKind(Kind kind) {
     kind_ = kind;
-    update();
+    loadGlyph();
 }
 
 void GlyphButton::setLayoutScale(double scale) {
+    if (qFuzzyCompare(scale, scale_)) {
+        return;
+    }
     scale_ = scale;
+    loadGlyph();
+}
+
+void GlyphButton::loadGlyph() {
+    glyph_ = QPixmap();
+    if (const QString resource = glyphResource(kind_); !resource.isEmpty()) {
+        glyph_ = QPixmap(resource);
+        const int side = scaled(glyphSize, scale_);
+        if (!glyph_.isNull() && glyph_.width() != side) {
+            glyph_ = glyph_.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        }
+    }
     update();
 }
 
@@ -73,14 +88,7 @@ void GlyphButton::paintEvent(QPaintEvent* /*event*/) {
 
     const bool pressed = isDown();
     const int shift = pressed ? 1 : 0;
-    QPixmap glyph;
-    if (const QString resource = glyphResource(kind_); !resource.isEmpty()) {
-        glyph = QPixmap(resource);
-        const int side = scaled(glyphSize, scale_);
-        if (!glyph.isNull() && glyph.width() != side) {
-            glyph = glyph.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        }
-    }
+    QPixmap glyph = glyph_;
     const int spacing = glyph.isNull() ? 0 : scaled(glyphTextSpacing, scale_);
     const QFontMetrics metrics(font());
     const int textWidth = metrics.size(Qt::TextShowMnemonic | Qt::TextSingleLine, text()).width();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QPushButton>
 
 namespace toolkit {
@@ -28,7 +29,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void loadGlyph();
+
     Kind kind_ = Kind::Custom;
+    QPixmap glyph_;
     double scale_ = 1.0;
 };
 

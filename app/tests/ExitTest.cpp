@@ -1,0 +1,67 @@
+// Runs the program's own start-up with the main window, ends it the way the first argument says
+// and exits with what the application returns: CTest expects 0 for every way of closing. With
+// "shown-as-<state>" the window must first have been shown in that state, as the start-up show
+// command in QUOBBEL_SHOW_COMMAND asked.
+#include "Application.h"
+#include "GlyphButton.h"
+#include "uQuobbel1.h"
+
+#include <cstdlib>
+
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+namespace {
+
+constexpr int notClosed = 3;
+constexpr int endedUnasked = 4;
+constexpr int shownOtherwise = 5;
+
+Qt::WindowStates expectedState(const QString& shownAs) {
+    if (shownAs == QLatin1String("maximized")) {
+        return Qt::WindowMaximized;
+    }
+    if (shownAs == QLatin1String("minimized")) {
+        return Qt::WindowMinimized;
+    }
+    return Qt::WindowNoState;
+}
+
+void closeThe(TForm1* form, const QString& how) {
+    auto* schliessen = form->findChild<toolkit::GlyphButton*>(QStringLiteral("BtnSchliessen"));
+    if (how == QLatin1String("schliessen")) {
+        QTest::mouseClick(schliessen, Qt::LeftButton);
+    } else if (how == QLatin1String("alt-s")) {
+        QTest::keyClick(form->focusWidget(), Qt::Key_S, Qt::AltModifier);
+    } else if (how == QLatin1String("close-request")) {
+        // What the close box, Alt+F4 and the taskbar's close entry ask of the window.
+        form->windowHandle()->close();
+    } else if (how.startsWith(QLatin1String("shown-as-"))) {
+        if (form->windowState() != expectedState(how.mid(9))) {
+            std::_Exit(shownOtherwise);
+        }
+        form->close();
+    } else if (how == QLatin1String("neue-zahl")) {
+        // "Neue Zahl" starts a round and must leave the program running.
+        auto* neueZahl = form->findChild<toolkit::GlyphButton*>(QStringLiteral("BtnNeueZahl"));
+        QTest::mouseClick(neueZahl, Qt::LeftButton);
+        QTimer::singleShot(200, form, [form, schliessen] {
+            if (!form->isVisible()) {
+                std::_Exit(endedUnasked);
+            }
+            QTest::mouseClick(schliessen, Qt::LeftButton);
+        });
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    toolkit::Application application(argc, argv);
+    auto* form = application.createForm<TForm1>();
+    const QString how = QString::fromLocal8Bit(argc > 1 ? argv[1] : "");
+    QTimer::singleShot(100, form, [form, how] { closeThe(form, how); });
+    QTimer::singleShot(10'000, [] { std::_Exit(notClosed); });
+    return application.run();
+}

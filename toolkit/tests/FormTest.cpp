@@ -1,0 +1,87 @@
+#include "Form.h"
+
+#include "GlyphButton.h"
+#include "GuiTestMain.h"
+#include "ModalDialogs.h"
+#include "Panel.h"
+
+#include <stdexcept>
+
+#include <QMessageBox>
+
+namespace {
+
+// A form built by hand the way a stored definition builds one: controls with names, handler
+// names in properties, then loaded().
+class SmallForm : public toolkit::Form {
+    Q_OBJECT
+
+public:
+    explicit SmallForm(const QString& clickHandler) {
+        resize(200, 100);
+        setProperty("fontHeight", 13);
+        setProperty("onCreate", QStringLiteral("created"));
+        button = new toolkit::GlyphButton(this);
+        button->setObjectName(QStringLiteral("BtnOk"));
+        button->setText(QStringLiteral("&Ok"));
+        button->setGeometry(8, 8, 80, 28);
+        button->setProperty("onClick", clickHandler);
+        auto* panel = new toolkit::Panel(this);
+        panel->setObjectName(QStringLiteral("PnlInfo"));
+        panel->setGeometry(8, 40, 180, 40);
+        QWidget::setTabOrder(button, panel);
+        loaded();
+    }
+
+    toolkit::GlyphButton* button = nullptr;
+    int creations = 0;
+    int clicks = 0;
+
+private slots:
+    void created() { ++creations; }
+    void clicked() { ++clicks; }
+    void failing() { throw std::runtime_error("kaputt"); }
+};
+
+} // namespace
+
+class FormTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void bindsTheNamedHandlers() {
+        SmallForm form(QStringLiteral("clicked"));
+        QCOMPARE(form.creations, 1);
+        form.button->click();
+        QCOMPARE(form.clicks, 1);
+    }
+
+    void aMisnamedHandlerFailsLoudlyWhileLoading() {
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, SmallForm(QStringLiteral("clickd")));
+    }
+
+    void anErrorInAHandlerGoesToTheErrorReport() {
+        SmallForm form(QStringLiteral("failing"));
+        QString reported;
+        answerNextModal([&](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                reported = box->text();
+            }
+        });
+        form.button->click();
+        QCOMPARE(reported, QStringLiteral("kaputt."));
+    }
+
+    // Panels are no tab stops, yet they keep their place in the tab order for the arrow keys.
+    void panelsKeepTheirPlaceInTheTabOrder() {
+        SmallForm form(QStringLiteral("clicked"));
+        const QList<QWidget*> order = form.tabOrder();
+        QCOMPARE(order.size(), 2);
+        QCOMPARE(order.at(0)->objectName(), QStringLiteral("BtnOk"));
+        QCOMPARE(order.at(1)->objectName(), QStringLiteral("PnlInfo"));
+        QCOMPARE(order.at(1)->focusPolicy(), Qt::NoFocus);
+    }
+};
+
+QUOBBEL_GUI_TEST_MAIN(FormTest)
+#include "FormTest.moc"
