@@ -3,6 +3,7 @@
 #include "ApplicationTitle.h"
 #include "ErrorReport.h"
 #include "Form.h"
+#include "PngResource.h"
 #include "Resources.h"
 #include "TooltipManager.h"
 
@@ -63,7 +64,7 @@ Application::Application(int& argc, char** argv) {
 
     d->title = titleFromFileName(QCoreApplication::applicationFilePath());
     QCoreApplication::setApplicationName(d->title);
-    QApplication::setWindowIcon(QIcon(QString::fromLatin1(resources::mainIcon)));
+    QApplication::setWindowIcon(QIcon(readPngResource(resources::mainIcon)));
 
     d->tooltips = std::make_unique<TooltipManager>();
     d->qt.installEventFilter(d->tooltips.get());

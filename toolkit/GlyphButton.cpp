@@ -1,5 +1,6 @@
 #include "GlyphButton.h"
 
+#include "PngResource.h"
 #include "Resources.h"
 
 #include <QApplication>
@@ -15,20 +16,20 @@ constexpr int glyphSize = 18;
 constexpr int glyphTextSpacing = 4;
 constexpr int focusInset = 4;
 
-QString glyphResource(GlyphButton::Kind kind) {
+const char* glyphResource(GlyphButton::Kind kind) {
     switch (kind) {
     case GlyphButton::Kind::Ok:
-        return QString::fromLatin1(resources::glyphOk);
+        return resources::glyphOk;
     case GlyphButton::Kind::Help:
-        return QString::fromLatin1(resources::glyphHelp);
+        return resources::glyphHelp;
     case GlyphButton::Kind::Retry:
-        return QString::fromLatin1(resources::glyphRetry);
+        return resources::glyphRetry;
     case GlyphButton::Kind::Close:
-        return QString::fromLatin1(resources::glyphClose);
+        return resources::glyphClose;
     case GlyphButton::Kind::Custom:
         break;
     }
-    return {};
+    return nullptr;
 }
 
 int scaled(int length, double scale) {
@@ -57,8 +58,8 @@ void GlyphButton::setLayoutScale(double scale) {
 
 void GlyphButton::loadGlyph() {
     glyph_ = QPixmap();
-    if (const QString resource = glyphResource(kind_); !resource.isEmpty()) {
-        glyph_ = QPixmap(resource);
+    if (const char* resource = glyphResource(kind_)) {
+        glyph_ = readPngResource(resource);
         const int side = scaled(glyphSize, scale_);
         if (!glyph_.isNull() && glyph_.width() != side) {
             glyph_ = glyph_.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
