@@ -30,6 +30,8 @@ public:
         QFont font(QStringLiteral("Arial"));
         font.setPixelSize(scaled(look.pixelSize));
         font.setBold(look.bold);
+        // As the game's fonts: full hinting, for the integer advances its layout was made with.
+        font.setHintingPreference(QFont::PreferFullHinting);
         return font;
     }
 

@@ -8,8 +8,8 @@ class QLineEdit;
 namespace bench {
 
 // The floor the game's window is measured against: the same controls as plain Qt widgets, with
-// the same texts, fonts and sizes, scaled by the display's dots per inch over 96 like the game's
-// layout, and no logic, no images and no event handlers of its own.
+// the same texts, fonts (hinting included) and sizes, scaled by the display's dots per inch over 96
+// like the game's layout, and no logic, no images and no event handlers of its own.
 class FloorWindow : public QWidget {
 public:
     static constexpr const char* title = "Quobbel floor";
