@@ -43,9 +43,13 @@ GlyphButton::GlyphButton(QWidget* parent)
     setAutoDefault(false);
 }
 
+// The glyph is read when the button is first painted with a new kind or scale: a form sets the
+// kind while it is built and the scale only afterwards, and reading it for each would decode it
+// twice at any scale but 1.
 void GlyphButton::setKind(Kind kind) {
     kind_ = kind;
-    loadGlyph();
+    glyphLoaded_ = false;
+    update();
 }
 
 void GlyphButton::setLayoutScale(double scale) {
@@ -53,10 +57,12 @@ void GlyphButton::setLayoutScale(double scale) {
         return;
     }
     scale_ = scale;
-    loadGlyph();
+    glyphLoaded_ = false;
+    update();
 }
 
 void GlyphButton::loadGlyph() {
+    glyphLoaded_ = true;
     glyph_ = QPixmap();
     if (const char* resource = glyphResource(kind_)) {
         glyph_ = readPngResource(resource);
@@ -65,7 +71,6 @@ void GlyphButton::loadGlyph() {
             glyph_ = glyph_.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         }
     }
-    update();
 }
 
 bool GlyphButton::isActive() const {
@@ -89,6 +94,9 @@ void GlyphButton::paintEvent(QPaintEvent* /*event*/) {
 
     const bool pressed = isDown();
     const int shift = pressed ? 1 : 0;
+    if (!glyphLoaded_) {
+        loadGlyph();
+    }
     QPixmap glyph = glyph_;
     const int spacing = glyph.isNull() ? 0 : scaled(glyphTextSpacing, scale_);
     const QFontMetrics metrics(font());
