@@ -11,6 +11,11 @@ namespace {
     throw EConvertError("'" + std::string(text) + "' ist kein gültiger Integerwert");
 }
 
+// "x" or "X": setting the bit that tells lower from upper case leaves only these two as 'x'.
+bool istX(char c) {
+    return (c | 0x20) == 'x';
+}
+
 bool istZiffer(char c) {
     return c >= '0' && c <= '9';
 }
@@ -83,10 +88,10 @@ std::int32_t TextZuZahl(std::string_view text) {
     if (rest.empty()) {
         keinInteger(text);
     }
-    if (rest.front() == '$' || rest.front() == 'x' || rest.front() == 'X') {
+    if (rest.front() == '$' || istX(rest.front())) {
         return hexadezimal(text, rest.substr(1), negativ);
     }
-    if (rest.front() == '0' && rest.size() >= 2 && (rest[1] == 'x' || rest[1] == 'X')) {
+    if (rest.front() == '0' && rest.size() >= 2 && istX(rest[1])) {
         return hexadezimal(text, rest.substr(2), negativ);
     }
     return dezimal(text, rest, negativ);
