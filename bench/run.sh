@@ -6,7 +6,7 @@
 #
 #   --build DIR   the build folder (default: build). Build it in Release or RelWithDebInfo first:
 #                 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo && cmake --build build
-#   --pairs N     start-up pairs (game, floor; the order alternates) per dpi (default 15)
+#   --pairs N     start-up pairs (game, floor; the order alternates) per dpi (default 21)
 #   --samples N   Enter presses per program for the response (default 1000)
 #   --quick       one pair, a few samples and a tiny benchmark time: only shows that it all runs
 #
@@ -16,7 +16,7 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=build
-pairs=15
+pairs=21
 samples=1000
 min_time=0.2
 quick=0
@@ -49,9 +49,9 @@ if [[ $build_type != Release && $build_type != RelWithDebInfo ]]; then
 fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/quobbel-bench.XXXXXX")
+trap 'rm -rf "$work"' EXIT
 # shellcheck source=scripts/xvfb-session.sh
 source "$root/scripts/xvfb-session.sh"
-# The session's EXIT trap ends Xvfb and openbox; the work folder goes with them.
 cleanup() {
     xvfb_session_stop
     rm -rf "$work"
@@ -66,14 +66,20 @@ row() { printf '  %-44s %11s %11s %7s  %s\n' "$@"; }
 
 # --- Conversion (no X needed) ----------------------------------------------------------------
 "$conversion" --benchmark_min_time="$min_time" --benchmark_format=csv >"$work/conversion.csv" 2>"$work/conversion.log"
-# ns per text of one benchmark, from its items per second.
+# ns per text of one benchmark, from its items per second. A missing figure fails the run at the end.
 ns_per_text() {
-    awk -F, -v name="$1" '{ gsub(/"/, "", $1) } $1 == name { printf "%.2f", 1e9 / $7 }' "$work/conversion.csv"
+    if ! awk -F, -v name="$1" '{ gsub(/"/, "", $1) } $1 == name && $7 > 0 { printf "%.2f", 1e9 / $7; found = 1 }
+                               END { exit !found }' "$work/conversion.csv"; then
+        echo "run.sh: no figure for $1" >&2
+        touch "$work/missing"
+        echo "?"
+    fi
 }
 
 # --- Start-up and response (on a private X server) -------------------------------------------
-trap cleanup EXIT
 xvfb_session_start
+# The session set its own EXIT trap; this one ends the session and removes the work folder.
+trap cleanup EXIT
 
 # first_frame LABEL TITLE PROGRAM: one start, appended to $work/LABEL.
 first_frame() {
@@ -112,6 +118,9 @@ response_us() { awk '$1 == "sample_us" { print $2 }' "$work/response-$1" | perce
 cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)
 qt=$(qtpaths6 --qt-version 2>/dev/null || echo "?")
 echo "Quobbel benchmarks: ${cpu:-unknown CPU}, $(nproc) cores, Qt $qt, ${build_type:-default} build, $(date -u +%Y-%m-%d)"
+if ((quick)); then
+    echo "(--quick: one pass of everything to show that it runs; these figures and verdicts mean nothing)"
+fi
 echo
 printf '  %-44s %11s %11s %7s  %s\n' "" "game" "floor" "ratio" "goal"
 
@@ -120,7 +129,7 @@ for length in 1 2 3 4 5 6 7 8 9 10 11; do
     ours=$(ns_per_text "BM_TextZuZahl_Decimal/$length")
     theirs=$(ns_per_text "BM_FromChars_Decimal/$length")
     r=$(ratio "$theirs" "$ours")
-    row "valid decimal, $length characters" "$ours" "$theirs" "$r" ">= 1.00 $(verdict "$r" ">=" 1.00)"
+    row "valid decimal, length $length" "$ours" "$theirs" "$r" ">= 1.00 $(verdict "$r" ">=" 1.00)"
 done
 ours=$(ns_per_text BM_TextZuZahl_DecimalMixed)
 theirs=$(ns_per_text BM_FromChars_DecimalMixed)
@@ -168,3 +177,8 @@ ours=$(response_us game 0.99)
 theirs=$(response_us floor 0.99)
 r=$(ratio "$ours" "$theirs")
 row "99th percentile" "$ours" "$theirs" "$r" "< 16000 us $(verdict "$ours" "<" 16000), <= 1.20 $(verdict "$r" "<=" 1.20)"
+
+if [[ -e $work/missing ]]; then
+    echo "run.sh: some figures are missing (see above)" >&2
+    exit 1
+fi
