@@ -50,7 +50,7 @@ fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/quobbel-bench.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-# shellcheck source=scripts/xvfb-session.sh
+# shellcheck source-path=SCRIPTDIR source=../scripts/xvfb-session.sh
 source "$root/scripts/xvfb-session.sh"
 cleanup() {
     xvfb_session_stop
@@ -105,7 +105,7 @@ export QT_FONT_DPI=96
 
 # The response: two runs of each program, alternating, pooled.
 half=$(((samples + 1) / 2))
-for round in 1 2; do
+for _ in 1 2; do
     "$response" --raw --samples "$half" >>"$work/response-game" 2>>"$work/response.log"
     "$response" --floor --raw --samples "$half" >>"$work/response-floor" 2>>"$work/response.log"
 done
