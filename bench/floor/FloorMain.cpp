@@ -6,6 +6,7 @@
 int main(int argc, char** argv) {
     bench::disableQtHighDpiScaling();
     QApplication application(argc, argv);
+    bench::setUpApplication();
     bench::FloorWindow window;
     window.show();
     return QApplication::exec();

@@ -1,8 +1,15 @@
 #include "FloorWindow.h"
 
+#include "Resources.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
+#include <QStyle>
 
 namespace bench {
 namespace {
@@ -39,6 +46,15 @@ private:
     double scale_;
 };
 
+// The images are compiled in without a file suffix. Told only the format (QPixmap(path, "png")),
+// Qt still loads every image format plugin to ask it first; told too not to detect one, it reads
+// the PNG straight away, as the game's reader does.
+QPixmap picture(const char* resource) {
+    QImageReader reader(QString::fromLatin1(resource), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
 QLabel* panel(QWidget* parent, const QString& text, QFrame::Shadow shadow) {
     auto* label = new QLabel(text, parent);
     label->setFrameStyle(QFrame::Panel | shadow);
@@ -67,16 +83,32 @@ FloorWindow::FloorWindow() {
     edit_->setMaxLength(3);
     result_ = layout.place(panel(this, QString(), QFrame::Sunken), {8, 112, 353, 49}, {16, true});
 
-    auto* guess =
-        layout.place(new QPushButton(QStringLiteral("&Raten"), this), {8, 240, 105, 28}, {13});
-    guess->setDefault(true);
-    layout.place(new QPushButton(QStringLiteral("&Information"), this), {128, 240, 105, 28}, {13});
-    layout.place(new QPushButton(QStringLiteral("&Neue Zahl"), this), {8, 280, 105, 28}, {13});
-    layout.place(new QPushButton(QStringLiteral("&Schließen"), this), {128, 280, 105, 28}, {13});
+    const auto button = [&](const char* text, const char* glyph, QRect rect) {
+        auto* pushButton = layout.place(new QPushButton(QString::fromUtf8(text), this), rect, {13});
+        // The game's glyphs are 18 pixels at 96 dpi and grow with the layout.
+        const int side = layout.scaled(18);
+        QPixmap pixmap = picture(glyph);
+        if (pixmap.width() != side) {
+            pixmap = pixmap.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        }
+        pushButton->setIcon(QIcon(pixmap));
+        pushButton->setIconSize(QSize(side, side));
+        return pushButton;
+    };
+    button("&Raten", resources::glyphOk, {8, 240, 105, 28})->setDefault(true);
+    button("&Information", resources::glyphHelp, {128, 240, 105, 28});
+    button("&Neue Zahl", resources::glyphRetry, {8, 280, 105, 28});
+    button("&Schließen", resources::glyphClose, {128, 280, 105, 28});
 }
 
 void disableQtHighDpiScaling() {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+}
+
+void setUpApplication() {
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    QApplication::setWindowIcon(QIcon(picture(resources::mainIcon)));
 }
 
 } // namespace bench

@@ -71,6 +71,7 @@ int measureGame(int& argc, char** argv, const Options& options) {
 int measureFloor(int& argc, char** argv, const Options& options) {
     bench::disableQtHighDpiScaling();
     QApplication application(argc, argv);
+    bench::setUpApplication();
     bench::FloorWindow window;
     QObject::connect(window.edit(), &QLineEdit::returnPressed, &window, [&window] {
         window.result()->setText(window.edit()->text() == guesses[0]
