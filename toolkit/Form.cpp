@@ -4,6 +4,8 @@
 #include "GlyphButton.h"
 #include "Panel.h"
 
+#include <algorithm>
+#include <array>
 #include <stdexcept>
 
 #include <QApplication>
@@ -74,9 +76,19 @@ Form::~Form() = default;
 void Form::loaded() {
     clientSize_ = size();
     setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, background.color(QPalette::Button));
-    setPalette(background);
+    // The form's background is the button face. Most styles' palettes have it so already (Fusion
+    // does), and a palette of the form's own would only be handed down to every control.
+    const QColor face = palette().color(QPalette::Button);
+    const bool faceAlready =
+        std::ranges::all_of(std::array{QPalette::Active, QPalette::Inactive, QPalette::Disabled},
+                            [&](QPalette::ColorGroup group) {
+                                return palette().color(group, QPalette::Window) == face;
+                            });
+    if (!faceAlready) {
+        QPalette background = palette();
+        background.setColor(QPalette::Window, face);
+        setPalette(background);
+    }
 
     for (Panel* panel : findChildren<Panel*>()) {
         panel->setFocusPolicy(Qt::NoFocus);

@@ -8,7 +8,9 @@
 
 #include <stdexcept>
 
+#include <QApplication>
 #include <QMessageBox>
+#include <QScopeGuard>
 
 namespace {
 
@@ -95,6 +97,29 @@ private slots:
         QCOMPARE(order.at(0)->objectName(), QStringLiteral("BtnOk"));
         QCOMPARE(order.at(1)->objectName(), QStringLiteral("PnlInfo"));
         QCOMPARE(order.at(1)->focusPolicy(), Qt::NoFocus);
+    }
+
+    // A form's background is the button face in every state of the window, whatever the
+    // application's palette gives windows.
+    void theBackgroundIsTheButtonFace_data() {
+        QTest::addColumn<QColor>("window");
+        QTest::newRow("window colour already the face") << QColor(239, 239, 239);
+        QTest::newRow("window colour other than the face") << QColor(255, 255, 255);
+    }
+    void theBackgroundIsTheButtonFace() {
+        QFETCH(QColor, window);
+        const QPalette original = QApplication::palette();
+        QPalette palette = original;
+        palette.setColor(QPalette::Button, QColor(239, 239, 239));
+        palette.setColor(QPalette::Window, window);
+        QApplication::setPalette(palette);
+        const auto restore = qScopeGuard([&original] { QApplication::setPalette(original); });
+        SmallForm form(QStringLiteral("clicked"));
+
+        for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            QCOMPARE(form.palette().color(group, QPalette::Window), QColor(239, 239, 239));
+        }
+        QVERIFY(form.autoFillBackground());
     }
 };
 
