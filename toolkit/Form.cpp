@@ -333,14 +333,27 @@ void Form::focusFirstTabStop() {
     }
 }
 
+// The window is centred when first shown, before Qt creates its native window: created in its
+// place, it maps there. Moved once it exists, the move goes to the window manager as a request of
+// its own, and the configure event that comes back costs Qt a round trip to the X server before
+// the first frame. Where the platform knows the frame before the window maps (offscreen does),
+// the show event corrects the place for it.
+void Form::setVisible(bool visible) {
+    const bool first = visible && !shownBefore_;
+    // A window that starts maximised or minimised is left where the window manager puts it: a
+    // move while it maps races with the window manager and can undo the maximising.
+    centreWhenShown_ = first && !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized));
+    shownBefore_ = shownBefore_ || visible;
+    if (centreWhenShown_) {
+        centreOnPrimaryScreen();
+    }
+    QWidget::setVisible(visible);
+}
+
 void Form::showEvent(QShowEvent* event) {
-    if (!shownBefore_) {
-        shownBefore_ = true;
-        // A window that starts maximised or minimised is left where the window manager puts
-        // it: a move while it maps races with the window manager and can undo the maximising.
-        if (!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))) {
-            centreOnPrimaryScreen();
-        }
+    if (centreWhenShown_) {
+        centreWhenShown_ = false;
+        centreOnPrimaryScreen();
     }
     QWidget::showEvent(event);
 }
@@ -356,7 +369,9 @@ void Form::centreOnPrimaryScreen() {
     const int frameHeight = frame.height() - height();
     const int left = area.x() + std::max(0, (area.width() - width() - frameWidth) / 2);
     const int top = area.y() + std::max(0, (area.height() - height() - frameHeight) / 2);
-    move(left, top);
+    if (pos() != QPoint(left, top)) {
+        move(left, top);
+    }
 }
 
 void Form::resizeEvent(QResizeEvent* event) {

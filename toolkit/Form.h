@@ -40,6 +40,7 @@ protected:
 
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void setVisible(bool visible) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -63,6 +64,7 @@ private:
     int onCreate_ = -1;
     int onActivate_ = -1;
     bool shownBefore_ = false;
+    bool centreWhenShown_ = false;
     bool focusedBefore_ = false;
 };
 
