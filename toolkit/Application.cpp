@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include "Accessibility.h"
 #include "ApplicationTitle.h"
 #include "ErrorReport.h"
 #include "Form.h"
@@ -57,6 +58,7 @@ Application::Application(int& argc, char** argv) {
     // whole windows is switched off before Qt reads the setting.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     d = std::make_unique<Private>(argc, argv);
+    installAccessibleInterfaces();
 
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(QApplication::style()->standardPalette());

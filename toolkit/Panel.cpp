@@ -1,5 +1,6 @@
 #include "Panel.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 namespace toolkit {
@@ -36,9 +37,14 @@ void Panel::setText(const QString& text) {
     if (text == text_) {
         return;
     }
+    const QString previous = text_;
     text_ = text;
-    setAccessibleName(text);
     update();
+    // A screen reader announces the new caption: the name changes, and so does the text.
+    QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&nameChanged);
+    QAccessibleTextUpdateEvent textChanged(this, 0, previous, text);
+    QAccessible::updateAccessibility(&textChanged);
 }
 
 void Panel::setBevelOuter(Bevel bevel) {
