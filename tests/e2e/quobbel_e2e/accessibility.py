@@ -99,6 +99,14 @@ class Node:
         start, end = text.getSelection(0)
         return (start, end) if start != end else None
 
+    def labelled_by(self):
+        """The objects that label this one (AT-SPI's labelled-by relation)."""
+        nodes = []
+        for relation in self._accessible.getRelationSet():
+            if relation.getRelationType() == _pyatspi.RELATION_LABELLED_BY:
+                nodes += [Node(relation.getTarget(i)) for i in range(relation.getNTargets())]
+        return nodes
+
     @property
     def children(self):
         return [Node(child) for child in self._accessible if child is not None]

@@ -2,6 +2,7 @@
 
 import unittest
 
+from .accessibility import Bridge
 from .desktop import shared_desktop
 from .game import Game
 
@@ -13,6 +14,9 @@ class GameTestCase(unittest.TestCase):
     def setUpClass(cls):
         cls.desktop = shared_desktop()
         cls.x = cls.desktop.x
+
+    def desktop_bridge(self):
+        return Bridge(self.desktop)
 
     def start_game(self, **options):
         """Starts the game; it is ended after the test, whatever the test's outcome."""
