@@ -166,22 +166,28 @@ class Game:
         wait_for(lambda: box.focused, "the focus in the guess box")
         return box
 
+    def tab_round_to_guess_box(self):
+        """Tabs away from the guess box and back, as a player does to replace the guess. Once the
+        box has the focus again with its whole text selected, every key sent before has been
+        handled."""
+        box = self.guess_box()
+        self.x.key("shift+Tab", "Tab")
+
+        def back_and_selected():
+            text = box.text
+            return box.focused and box.selection == ((0, len(text)) if text else None)
+
+        wait_for(back_and_selected, "the focus back in the guess box with its text selected")
+        return box
+
     def guess(self, text, confirm=("Return",)):
         """Types a guess into the guess box (which has the focus and its text selected), confirms
-        it with the given keys and returns the result panel's text.
-
-        Afterwards it tabs round to the guess box, as a player does to replace the guess: once
-        the box has the focus again with the whole guess selected, every key before has been
-        handled, so the panel shows the answer to this guess."""
+        it with the given keys and returns the result panel's text once the keys are handled."""
         box = self.wait_for_focus_in_guess_box()
         self.x.type(text)
         wait_until_equal(lambda: box.text, text, "the typed guess in the box")
         self.x.key(*confirm)
-        self.x.key("shift+Tab", "Tab")
-        wait_until_equal(
-            lambda: (box.focused, box.selection), (True, (0, len(text))),
-            "the guess box to get the focus back with the guess selected",
-        )
+        self.tab_round_to_guess_box()
         return self.result_panel().name
 
     def find_secret_by_halving(self, confirms=(("Return",),)):

@@ -86,7 +86,7 @@ class X11:
 
     def windows_of(self, pid, name_pattern=".*", visible_only=False):
         """The client windows of a process whose title matches the extended regular expression."""
-        args = ["xdotool", "search"]
+        args = ["xdotool", "search", "--all"]
         if visible_only:
             args.append("--onlyvisible")
         args += ["--pid", str(pid), "--name", name_pattern]
@@ -101,8 +101,15 @@ class X11:
         # From standard input, so that a text such as "-7" is not taken for an option.
         self.run("xdotool", "type", "--delay", "40", "--file", "-", input=text.encode())
 
+    def pointer(self):
+        text = self.run("xdotool", "getmouselocation", "--shell")
+        values = dict(line.split("=", 1) for line in text.split())
+        return int(values["X"]), int(values["Y"])
+
     def move_pointer(self, x, y):
-        self.run("xdotool", "mousemove", "--sync", str(x), str(y))
+        # Not --sync: that waits for a motion, and there is none when the pointer is there already.
+        self.run("xdotool", "mousemove", str(x), str(y))
+        wait_for(lambda: self.pointer() == (x, y), f"the pointer at {x},{y}")
 
     def click_at(self, x, y, button=1):
         self.move_pointer(x, y)
@@ -119,11 +126,11 @@ class X11:
 
     # The clipboard
 
-    def offer_clipboard(self, data):
-        """Makes an xclip process own the clipboard with data (bytes) as UTF-8 text; the process
-        serves it until it is ended."""
+    def offer_clipboard(self, data, selection="clipboard"):
+        """Makes an xclip process own the clipboard (or the primary selection) with data (bytes)
+        as UTF-8 text; the process serves it until it is ended."""
         process = self.processes.start(
-            ["xclip", "-quiet", "-selection", "clipboard", "-target", "UTF8_STRING", "-in"],
+            ["xclip", "-quiet", "-selection", selection, "-target", "UTF8_STRING", "-in"],
             env=self.env,
             stdin=subprocess.PIPE,
             stdout=subprocess.DEVNULL,
@@ -131,13 +138,13 @@ class X11:
         )
         process.stdin.write(data)
         process.stdin.close()
-        wait_for(lambda: self.clipboard() == data, "xclip to own the clipboard")
+        wait_for(lambda: self.clipboard(selection) == data, f"xclip to own the {selection}")
         return process
 
-    def clipboard(self):
+    def clipboard(self, selection="clipboard"):
         """The clipboard's text as the bytes its owner hands out (None while nobody owns it)."""
         result = subprocess.run(
-            ["xclip", "-selection", "clipboard", "-target", "UTF8_STRING", "-out"],
+            ["xclip", "-selection", selection, "-target", "UTF8_STRING", "-out"],
             env=self.env,
             capture_output=True,
             timeout=30,
