@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "Accessibility.h"
+#include "ApplicationId.h"
 #include "ApplicationTitle.h"
 #include "ErrorReport.h"
 #include "Form.h"
@@ -66,6 +67,9 @@ Application::Application(int& argc, char** argv) {
     d->title = titleFromFileName(QCoreApplication::applicationFilePath());
     QCoreApplication::setApplicationName(d->title);
     QApplication::setWindowIcon(QIcon(QString::fromLatin1(resources::mainIcon)));
+    // Lets the desktop match the windows to the installed menu entry and its icon; Wayland
+    // knows a window's icon only this way.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(resources::applicationId));
 
     d->tooltips = std::make_unique<TooltipManager>();
     d->qt.installEventFilter(d->tooltips.get());

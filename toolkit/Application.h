@@ -17,8 +17,9 @@ class Form;
 class TooltipManager;
 
 // The one application object of a run: it sets up Qt (Fusion style, the application title from
-// the program file's name, the icon MAINICON, the tooltip manager), owns the forms, runs the event
-// loop and reports every error that escapes an event handler.
+// the program file's name, the icon MAINICON, the name of its desktop entry, the tooltip
+// manager), owns the forms, runs the event loop and reports every error that escapes an event
+// handler.
 class Application {
 public:
     Application(int& argc, char** argv);

@@ -112,7 +112,7 @@ void Form::scaleLayout() {
 void Form::bindEvents() {
     onCreate_ = handlerIndex("onCreate", this);
     onActivate_ = handlerIndex("onActivate", this);
-    for (GlyphButton* button : findChildren<GlyphButton*>()) {
+    for (GlyphButton* button : buttons()) {
         const int onClick = handlerIndex("onClick", button);
         connect(button, &QAbstractButton::clicked, this,
                 [this, button, onClick] { buttonClicked(button, onClick); });
@@ -159,6 +159,17 @@ void Form::buttonClicked(GlyphButton* button, int methodIndex) {
     runHandler(methodIndex);
 }
 
+// The form's own buttons: a dialog the form owns is another window with buttons of its own.
+QList<GlyphButton*> Form::buttons() const {
+    QList<GlyphButton*> own;
+    for (GlyphButton* button : findChildren<GlyphButton*>()) {
+        if (button->window() == this) {
+            own.append(button);
+        }
+    }
+    return own;
+}
+
 QList<QWidget*> Form::tabOrder() const {
     QList<QWidget*> order;
     for (QWidget* widget = nextInFocusChain(); widget != this;
@@ -171,7 +182,7 @@ QList<QWidget*> Form::tabOrder() const {
 }
 
 GlyphButton* Form::defaultButton() const {
-    for (GlyphButton* button : findChildren<GlyphButton*>()) {
+    for (GlyphButton* button : buttons()) {
         if (button->isDefault()) {
             return button;
         }
@@ -222,7 +233,7 @@ GlyphButton* Form::buttonForAccessKey(const QKeyEvent* key) const {
     if (key->key() < Qt::Key_A || key->key() > Qt::Key_Z) {
         return nullptr;
     }
-    for (GlyphButton* button : findChildren<GlyphButton*>()) {
+    for (GlyphButton* button : buttons()) {
         const QKeySequence mnemonic = QKeySequence::mnemonic(button->text());
         if (!mnemonic.isEmpty() && mnemonic[0].key() == key->key() && button->isEnabled() &&
             button->isVisible()) {
@@ -295,7 +306,11 @@ void Form::focusFirstTabStop() {
 void Form::showEvent(QShowEvent* event) {
     if (!shownBefore_) {
         shownBefore_ = true;
-        centreOnPrimaryScreen();
+        // A window that starts maximised or minimised is left where the window manager puts
+        // it: a move while it maps races with the window manager and can undo the maximising.
+        if (!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))) {
+            centreOnPrimaryScreen();
+        }
     }
     QWidget::showEvent(event);
 }

@@ -29,6 +29,7 @@ public:
     // The controls in tab order, those that are no tab stop (panels) included.
     QList<QWidget*> tabOrder() const;
     GlyphButton* defaultButton() const;
+    QList<GlyphButton*> buttons() const;
     // The factor by which the stored layout was scaled to this display (1 at 96 dpi).
     double layoutScale() const { return layoutScale_; }
 

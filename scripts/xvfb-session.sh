@@ -1,0 +1,199 @@
+#!/usr/bin/env bash
+# An X session without a screen: Xvfb on a free display number, with openbox as window manager.
+#
+# Run a command in it; the session ends when the command does, with the command's exit status:
+#     scripts/xvfb-session.sh COMMAND [ARGUMENTS...]
+#
+# Or source it and start the session in the current shell; DISPLAY is exported, and the session
+# ends when that shell exits (this sets the shell's EXIT, INT, TERM and HUP traps):
+#     source scripts/xvfb-session.sh
+#     xvfb_session_start
+#     ...                       # X clients here run on "$DISPLAY"
+#     xvfb_session_stop         # optional, exiting does it as well; puts DISPLAY back
+#
+# More functions for a shell that sourced it:
+#     xvfb_session_own PID...              the session ends these processes before its servers
+#     xvfb_session_await_end PID SECONDS   waits until process PID (a child of this shell) has
+#                                          ended; fails if it is still running after SECONDS.
+#                                          `wait PID` then gives its exit status.
+#
+# XVFB_SCREEN sets the screen's size and depth (default 1280x1024x24). The servers' logs are kept
+# in a temporary folder that the session removes again; with XVFB_SESSION_KEEP_LOGS=1 it is left.
+
+_xvfb_session_fail() {
+    echo "xvfb-session: $*" >&2
+    local log
+    for log in "${_XVFB_SESSION_DIR:-/nonexistent}"/*.log; do
+        if [[ -s $log ]]; then
+            echo "--- ${log##*/}" >&2
+            tail -n 20 "$log" >&2
+        fi
+    done
+    xvfb_session_stop
+    return 1
+}
+
+# True once process $1 has ended (a zombie that was not reaped yet counts as ended).
+_xvfb_session_ended() {
+    local stat
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
+    stat=${stat##*) }
+    [[ ${stat:0:1} == Z || ${stat:0:1} == X ]]
+}
+
+xvfb_session_await_end() {
+    local pid=$1 tenths=$(($2 * 10)) tries
+    for ((tries = 0; tries < tenths; tries++)); do
+        _xvfb_session_ended "$pid" && return 0
+        sleep 0.1
+    done
+    _xvfb_session_ended "$pid"
+}
+
+xvfb_session_own() {
+    _XVFB_SESSION_OWNED_PIDS+=("$@")
+}
+
+# Ends process $1: TERM, then KILL if it is still there after 5 seconds; reaps it.
+_xvfb_session_end_process() {
+    local pid=$1
+    kill -TERM "$pid" 2>/dev/null || true
+    if ! xvfb_session_await_end "$pid" 5; then
+        kill -KILL "$pid" 2>/dev/null || true
+    fi
+    wait "$pid" 2>/dev/null || true
+}
+
+xvfb_session_start() {
+    if [[ -n ${_XVFB_SESSION_XVFB_PID:-} ]]; then
+        echo "xvfb-session: a session is running already on $DISPLAY" >&2
+        return 1
+    fi
+    local tool
+    for tool in Xvfb openbox xprop; do
+        if ! command -v "$tool" >/dev/null; then
+            echo "xvfb-session: $tool is missing; scripts/setup.sh installs it" >&2
+            return 1
+        fi
+    done
+
+    # What the calling shell had, for xvfb_session_stop to put back.
+    _XVFB_SESSION_OUTER_ENV=()
+    _XVFB_SESSION_OUTER_ENV_SAVED=1
+    local name
+    for name in DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_RUNTIME_DIR; do
+        if [[ -n ${!name+set} ]]; then
+            _XVFB_SESSION_OUTER_ENV+=("$name=${!name}")
+        fi
+    done
+
+    _XVFB_SESSION_OWNED_PIDS=()
+    _XVFB_SESSION_DIR=$(mktemp -d "${TMPDIR:-/tmp}/xvfb-session.XXXXXX")
+    trap xvfb_session_stop EXIT
+    trap 'exit 129' HUP
+    trap 'exit 130' INT
+    trap 'exit 143' TERM
+
+    # -displayfd: Xvfb picks the first free display number and writes it once it accepts clients.
+    Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp -noreset \
+        3>"$_XVFB_SESSION_DIR/display" </dev/null >"$_XVFB_SESSION_DIR/xvfb.log" 2>&1 &
+    _XVFB_SESSION_XVFB_PID=$!
+
+    local tries number=""
+    for ((tries = 0; tries < 200; tries++)); do
+        number=$(cat "$_XVFB_SESSION_DIR/display")
+        [[ $number =~ ^[0-9]+$ ]] && break
+        _xvfb_session_ended "$_XVFB_SESSION_XVFB_PID" && break
+        sleep 0.1
+    done
+    if ! [[ $number =~ ^[0-9]+$ ]]; then
+        _xvfb_session_fail "Xvfb did not start"
+        return 1
+    fi
+    export DISPLAY=":$number"
+    # Clients started in the session talk X to it, whatever the calling desktop uses.
+    unset WAYLAND_DISPLAY
+    export QT_QPA_PLATFORM=xcb
+    # Qt wants a private runtime folder; a bare root shell or CI has none.
+    if [[ -z ${XDG_RUNTIME_DIR:-} ]]; then
+        mkdir -m 700 "$_XVFB_SESSION_DIR/runtime"
+        export XDG_RUNTIME_DIR="$_XVFB_SESSION_DIR/runtime"
+    fi
+
+    openbox --sm-disable </dev/null >"$_XVFB_SESSION_DIR/openbox.log" 2>&1 &
+    _XVFB_SESSION_OPENBOX_PID=$!
+
+    # openbox is ready once it has announced itself on the root window.
+    for ((tries = 0; tries < 200; tries++)); do
+        if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+            return 0
+        fi
+        if _xvfb_session_ended "$_XVFB_SESSION_OPENBOX_PID"; then
+            break
+        fi
+        sleep 0.1
+    done
+    _xvfb_session_fail "openbox did not start on $DISPLAY"
+    return 1
+}
+
+xvfb_session_stop() {
+    local pid
+    for pid in ${_XVFB_SESSION_OWNED_PIDS[@]+"${_XVFB_SESSION_OWNED_PIDS[@]}"}; do
+        _xvfb_session_end_process "$pid"
+    done
+    if [[ -n ${_XVFB_SESSION_OPENBOX_PID:-} ]]; then
+        _xvfb_session_end_process "$_XVFB_SESSION_OPENBOX_PID"
+    fi
+    if [[ -n ${_XVFB_SESSION_XVFB_PID:-} ]]; then
+        _xvfb_session_end_process "$_XVFB_SESSION_XVFB_PID"
+    fi
+    if [[ -n ${_XVFB_SESSION_DIR:-} ]]; then
+        if [[ ${XVFB_SESSION_KEEP_LOGS:-0} == 1 ]]; then
+            echo "xvfb-session: logs kept in $_XVFB_SESSION_DIR" >&2
+        else
+            rm -rf "$_XVFB_SESSION_DIR"
+        fi
+    fi
+    if [[ -n ${_XVFB_SESSION_OUTER_ENV_SAVED:-} ]]; then
+        unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_RUNTIME_DIR
+        local entry
+        for entry in "${_XVFB_SESSION_OUTER_ENV[@]}"; do
+            # shellcheck disable=SC2163 # entry is NAME=VALUE
+            export "$entry"
+        done
+    fi
+    unset _XVFB_SESSION_OWNED_PIDS _XVFB_SESSION_OPENBOX_PID _XVFB_SESSION_XVFB_PID
+    unset _XVFB_SESSION_DIR _XVFB_SESSION_OUTER_ENV _XVFB_SESSION_OUTER_ENV_SAVED
+}
+
+_xvfb_session_usage() {
+    sed -n '2,/^$/s/^# \{0,1\}//p' "${BASH_SOURCE[0]}"
+}
+
+_xvfb_session_main() {
+    if (($# == 0)); then
+        _xvfb_session_usage >&2
+        return 2
+    fi
+    if [[ $1 == -h || $1 == --help ]]; then
+        _xvfb_session_usage
+        return 0
+    fi
+    xvfb_session_start
+    echo "xvfb-session: Xvfb and openbox on $DISPLAY" >&2
+    # In the background, so that a signal to this script ends the session at once; the explicit
+    # redirection keeps the command's standard input (a background job would get /dev/null).
+    "$@" <&0 &
+    local pid=$! status=0
+    xvfb_session_own "$pid"
+    wait "$pid" || status=$?
+    # Reaped: its number may go to another process now.
+    _XVFB_SESSION_OWNED_PIDS=()
+    return "$status"
+}
+
+if [[ ${BASH_SOURCE[0]} == "$0" ]]; then
+    set -euo pipefail
+    _xvfb_session_main "$@"
+fi
