@@ -8,10 +8,19 @@
 namespace toolkit {
 namespace {
 
+// Named by its caption in every state: Qt's own would name a minimised window by its icon text,
+// which the program never sets.
 class FormAccessible : public QAccessibleWidget {
 public:
     explicit FormAccessible(QWidget* form)
         : QAccessibleWidget(form, QAccessible::Window) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            return widget()->windowTitle();
+        }
+        return QAccessibleWidget::text(kind);
+    }
 };
 
 // A panel's caption, exposed as read-only text so that a screen reader can both read it and

@@ -55,9 +55,19 @@ private slots:
         QCOMPARE(accessible->textInterface()->text(0, static_cast<int>(after.size())), after);
     }
 
+    void aFormIsAWindowNamedByItsCaption_data() {
+        QTest::addColumn<Qt::WindowState>("state");
+        QTest::newRow("normal") << Qt::WindowNoState;
+        QTest::newRow("minimised") << Qt::WindowMinimized;
+        QTest::newRow("maximised") << Qt::WindowMaximized;
+    }
+
     void aFormIsAWindowNamedByItsCaption() {
+        QFETCH(Qt::WindowState, state);
         toolkit::Form form;
         form.setWindowTitle(QStringLiteral("Quobbel (V1.0)"));
+        form.setWindowState(state);
+        form.show();
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&form);
         QVERIFY(accessible != nullptr);
         QCOMPARE(accessible->role(), QAccessible::Window);
