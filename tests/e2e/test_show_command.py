@@ -38,7 +38,11 @@ class ShowCommandTest(GameTestCase):
         wait_for(lambda: self.x.icccm_state(window) == "Iconic", "the window to be an icon")
         self.assertIn("_NET_WM_STATE_HIDDEN", self.x.net_wm_state(window))
         self.assertFalse(self.x.window_info(window).viewable)
-        self.assertNotEqual(self.x.active_window(), window)
+        # Not activated: neither the input focus nor the accessible window's state says so.
+        # (The window manager's _NET_ACTIVE_WINDOW may still name an ended game's window, whose
+        # id the X server hands out again.)
+        self.assertNotEqual(self.x.focused_window(), window)
+        self.assertNotIn("active", game.main_window().states)
 
         self.x.activate(window)
         game.wait_until_shown()
