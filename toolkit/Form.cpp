@@ -192,6 +192,14 @@ GlyphButton* Form::defaultButton() const {
 
 bool Form::event(QEvent* event) {
     const bool handled = QWidget::event(event);
+    // On X11 the frame is known only once the window manager has framed the mapped window; the
+    // first centring placed the client area, this one the whole window.
+    if (centreWhenFramed_ && frameGeometry().size() != size()) {
+        centreWhenFramed_ = false;
+        if (windowState() == Qt::WindowNoState) {
+            centreOnPrimaryScreen();
+        }
+    }
     if (event->type() == QEvent::WindowActivate &&
         Application::instance().noteFormActivated(this)) {
         runHandler(onActivate_);
@@ -310,6 +318,7 @@ void Form::showEvent(QShowEvent* event) {
         // it: a move while it maps races with the window manager and can undo the maximising.
         if (!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))) {
             centreOnPrimaryScreen();
+            centreWhenFramed_ = frameGeometry().size() == size();
         }
     }
     QWidget::showEvent(event);

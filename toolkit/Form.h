@@ -60,6 +60,7 @@ private:
     int onCreate_ = -1;
     int onActivate_ = -1;
     bool shownBefore_ = false;
+    bool centreWhenFramed_ = false;
     bool focusedBefore_ = false;
 };
 
