@@ -15,14 +15,7 @@ class MainWindowTest(GameTestCase):
 
         info = self.x.window_info(window)
         self.assertEqual((info.width, info.height), CLIENT_SIZE)
-
-        # The whole window, frame included, sits in the middle of the screen.
-        left, right, top, bottom = self.x.frame_extents(window)
-        screen_width, screen_height = self.x.screen_size()
-        frame_left, frame_top = info.x - left, info.y - top
-        frame_width, frame_height = info.width + left + right, info.height + top + bottom
-        self.assertAlmostEqual(frame_left, (screen_width - frame_width) / 2, delta=1)
-        self.assertAlmostEqual(frame_top, (screen_height - frame_height) / 2, delta=1)
+        self.assert_centred(window)
 
     def test_controls_sit_where_the_layout_puts_them(self):
         game = self.start_and_show()

@@ -28,3 +28,13 @@ class GameTestCase(unittest.TestCase):
         game = self.start_game(**options)
         game.wait_until_shown()
         return game
+
+    def assert_centred(self, window):
+        """The whole window, frame included, sits in the middle of the screen (to the pixel that
+        an odd difference leaves)."""
+        info = self.x.window_info(window)
+        left, right, top, bottom = self.x.frame_extents(window)
+        screen_width, screen_height = self.x.screen_size()
+        frame_width, frame_height = info.width + left + right, info.height + top + bottom
+        self.assertAlmostEqual(info.x - left, (screen_width - frame_width) / 2, delta=1)
+        self.assertAlmostEqual(info.y - top, (screen_height - frame_height) / 2, delta=1)

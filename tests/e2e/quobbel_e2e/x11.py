@@ -117,6 +117,26 @@ class X11:
 
     # The window manager
 
+    def frame_of(self, window):
+        """The window manager's frame window around a client window."""
+        text = self.run("xwininfo", "-children", "-id", str(window))
+        return int(re.search(r"Parent window id: (0x[0-9a-f]+)", text).group(1), 16)
+
+    def close_box_centre(self, window):
+        """Where the close box of the window's title bar is: the rightmost of the square buttons
+        that the frame holds above the client area (openbox puts it there)."""
+        client = self.window_info(window)
+        tree = self.run("xwininfo", "-tree", "-id", str(self.frame_of(window)))
+        buttons = []
+        for match in re.finditer(r"\s(\d+)x(\d+)[+-]-?\d+[+-]-?\d+\s+\+(-?\d+)\+(-?\d+)", tree):
+            width, height, x, y = (int(n) for n in match.groups())
+            if width == height and 8 <= width <= 40 and y + height <= client.y:
+                buttons.append((x, y, width))
+        if not buttons:
+            raise AssertionError(f"no title bar buttons found in the frame:\n{tree}")
+        x, y, size = max(buttons)
+        return x + size // 2, y + size // 2
+
     def close_through_window_manager(self, window):
         """What a taskbar's close entry does: a _NET_CLOSE_WINDOW request to the window manager."""
         self.run("wmctrl", "-i", "-c", hex(window))
