@@ -1,13 +1,29 @@
-# quobbel_add_test(NAME SOURCES... LIBS...): one test executable per test file, run by CTest.
+# quobbel_add_test(NAME [GUI] SOURCES... LIBS... [ARGS...]): one test executable per test file, run
+# by CTest with the given arguments.
 # GUI tests run on Qt's offscreen platform so that they need no display.
 function(quobbel_add_test name)
-    cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS;ARGS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS})
-    add_test(NAME ${name} COMMAND ${name})
+    add_test(NAME ${name} COMMAND ${name} ${ARG_ARGS})
     if(ARG_GUI)
         set_tests_properties(${name} PROPERTIES
             ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_FONT_DPI=96;QT_SCALE_FACTOR=1"
             LABELS gui)
     endif()
+    quobbel_sanitizer_environment(${name})
+endfunction()
+
+# The sanitizers' settings for tests of a QUOBBEL_SANITIZE build: every finding fails the test,
+# leaks included; the suppressions name only leaks inside system libraries that we cannot fix.
+# A test registered with add_test itself calls this after setting its own ENVIRONMENT.
+function(quobbel_sanitizer_environment)
+    if(NOT QUOBBEL_SANITIZE)
+        return()
+    endif()
+    set(supp ${PROJECT_SOURCE_DIR}/tests/sanitizers/lsan.supp)
+    set_property(TEST ${ARGN} APPEND PROPERTY ENVIRONMENT
+        "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
+        "LSAN_OPTIONS=suppressions=${supp}:print_suppressions=0"
+        "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:report_error_type=1")
 endfunction()

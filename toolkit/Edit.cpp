@@ -18,7 +18,7 @@ public:
                 c.isHighSurrogate() && i + 1 < input.size() && input[i + 1].isLowSurrogate();
             if (pair) {
                 i += 2;
-            } else if (c == u'\n' || c == u'\r' || c.isSurrogate()) {
+            } else if (c == u'\n' || c == u'\r' || c.isNull() || c.isSurrogate()) {
                 input.remove(i, 1);
                 if (position > i) {
                     --position;

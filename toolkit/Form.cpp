@@ -55,10 +55,18 @@ void Form::loaded() {
     }
     scaleLayout();
     bindEvents();
+    // Found once: focus changes also come from widgets being destroyed (a closing message box
+    // above the form), when walking the form's children would meet half-deleted ones.
+    for (GlyphButton* button : buttons()) {
+        if (button->isDefault()) {
+            defaultButton_ = button;
+            break;
+        }
+    }
     connect(qApp, &QApplication::focusChanged, this, [this] {
         // The default button's frame depends on where the focus is.
-        if (GlyphButton* button = defaultButton()) {
-            button->update();
+        if (defaultButton_) {
+            defaultButton_->update();
         }
     });
     runHandler(onCreate_);
@@ -182,12 +190,7 @@ QList<QWidget*> Form::tabOrder() const {
 }
 
 GlyphButton* Form::defaultButton() const {
-    for (GlyphButton* button : buttons()) {
-        if (button->isDefault()) {
-            return button;
-        }
-    }
-    return nullptr;
+    return defaultButton_;
 }
 
 bool Form::event(QEvent* event) {

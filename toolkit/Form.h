@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPointer>
 #include <QSize>
 #include <QWidget>
 
@@ -28,6 +29,7 @@ public:
 
     // The controls in tab order, those that are no tab stop (panels) included.
     QList<QWidget*> tabOrder() const;
+    // The button the stored definition makes the default one.
     GlyphButton* defaultButton() const;
     QList<GlyphButton*> buttons() const;
     // The factor by which the stored layout was scaled to this display (1 at 96 dpi).
@@ -57,6 +59,7 @@ private:
 
     double layoutScale_ = 1.0;
     QSize clientSize_;
+    QPointer<GlyphButton> defaultButton_;
     int onCreate_ = -1;
     int onActivate_ = -1;
     bool shownBefore_ = false;

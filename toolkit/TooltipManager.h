@@ -1,11 +1,15 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 
+class QLabel;
 class QWidget;
 
 namespace toolkit {
@@ -17,11 +21,15 @@ namespace toolkit {
 // button cancels it, and the next tooltip waits the whole pause again. Moving from a control whose
 // tooltip was shown and not cancelled straight onto another control with a tooltip shows the new
 // one at once. Tooltips show only while the program is the active application.
+// The pause counts from the moment the pointer came onto the control; moves within the control do
+// not start it again.
 struct TooltipTiming {
     std::chrono::milliseconds pause{500};
     std::chrono::milliseconds hidePause{2500};
 };
 
+// Installed as an event filter on the application, it watches the pointer, key and mouse button
+// events of every widget and eats Qt's own tooltip requests.
 class TooltipManager : public QObject {
     Q_OBJECT
 
@@ -34,12 +42,45 @@ public:
     // The tip window while a tooltip shows, else nullptr; its text is plain text.
     QWidget* tipWindow() const;
     QString shownText() const;
+    // The control whose tooltip shows, else nullptr.
+    QWidget* tipControl() const;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Where the pointer's control stands. Expired: its tip has shown and hidden again and stays
+    // away until the pointer leaves. Cancelled: a key or mouse button cancelled it; the next
+    // movement of the pointer starts the pause again.
+    enum class Phase { None, Waiting, Showing, Expired, Cancelled };
+
+    void pointerMoved(QWidget* under, QPoint globalPosition, bool buttonsHeld);
+    void pointerLeft(QWidget* left);
+    void settleLeave();
+    // Follows the pointer onto the control under it. A cancelled tip starts its pause again
+    // only on rearm, which is a move of the pointer with no button held.
+    void evaluate(bool rearm, bool buttonsHeld);
+    void cancel();
+    void applicationStateChanged(bool active);
+    void showTip();
+    void hideTip();
+    void pauseElapsed();
+    void hidePauseElapsed();
+    bool isTipWindow(const QWidget* widget) const;
+
     TooltipTiming timing_;
-    QPointer<QWidget> tip_;
+    QTimer pauseTimer_;
+    QTimer hideTimer_;
+    std::unique_ptr<QLabel> tip_;
+    // The deepest widget under the pointer, as far as the latest pointer event tells.
+    QPointer<QWidget> under_;
+    QPoint pointerPosition_;
+    // The control with a tooltip the pointer is on, and its phase.
+    QPointer<QWidget> control_;
+    Phase phase_ = Phase::None;
+    // The last tooltip shown has not been cancelled: the next control shows its tip at once.
+    bool chained_ = false;
+    bool leavePending_ = false;
+    bool active_ = false;
 };
 
 } // namespace toolkit

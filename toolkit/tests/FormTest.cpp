@@ -2,6 +2,7 @@
 
 #include "GlyphButton.h"
 #include "GuiTestMain.h"
+#include "ModalCatcher.h"
 #include "ModalDialogs.h"
 #include "Panel.h"
 
@@ -17,7 +18,7 @@ class SmallForm : public toolkit::Form {
     Q_OBJECT
 
 public:
-    explicit SmallForm(const QString& clickHandler) {
+    explicit SmallForm(const QString& clickHandler, bool defaultButton = false) {
         resize(200, 100);
         setProperty("fontHeight", 13);
         setProperty("onCreate", QStringLiteral("created"));
@@ -26,6 +27,7 @@ public:
         button->setText(QStringLiteral("&Ok"));
         button->setGeometry(8, 8, 80, 28);
         button->setProperty("onClick", clickHandler);
+        button->setDefault(defaultButton);
         auto* panel = new toolkit::Panel(this);
         panel->setObjectName(QStringLiteral("PnlInfo"));
         panel->setGeometry(8, 40, 180, 40);
@@ -70,6 +72,19 @@ private slots:
         });
         form.button->click();
         QCOMPARE(reported, QStringLiteral("kaputt."));
+    }
+
+    // The error box is a child of the form; closing it destroys its focused button while the box
+    // is half deleted, and the focus change that causes must leave the box's remains alone.
+    void theErrorBoxClosesCleanlyAboveAFormWithADefaultButton() {
+        SmallForm form(QStringLiteral("failing"), true);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        ModalCatcher catcher;
+        form.button->click();
+        QCOMPARE(catcher.caught().size(), 1u);
+        QCOMPARE(catcher.caught().front().text, QStringLiteral("kaputt."));
+        QCOMPARE(form.defaultButton(), form.button);
     }
 
     // Panels are no tab stops, yet they keep their place in the tab order for the arrow keys.

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Fuzzes reading and judging a guess for a bounded time: scripts/fuzz.sh [seconds] (default 60).
+# Builds tests/fuzz with clang into build-fuzz (or $QUOBBEL_FUZZ_BUILD), starts from the committed
+# seed corpus and keeps what it learns in the build folder, so a later run goes on from there.
+# Exits non-zero on a finding; the input that caused it is left as build-fuzz/crash-* and can be
+# replayed with build-fuzz/text_zu_zahl_fuzz <file>.
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+seconds=${1:-60}
+build=${QUOBBEL_FUZZ_BUILD:-$root/build-fuzz}
+compiler=${QUOBBEL_FUZZ_CXX:-$(command -v clang++-14 || command -v clang++)}
+
+cmake -S "$root/tests/fuzz" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER="$compiler" \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build"
+
+mkdir -p "$build/corpus"
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:halt_on_error=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+"$build/text_zu_zahl_fuzz" -max_total_time="$seconds" -max_len=256 -print_final_stats=1 \
+    -artifact_prefix="$build/" "$build/corpus" "$root/tests/fuzz/corpus"

@@ -1,0 +1,166 @@
+// Feeds arbitrary bytes to TextZuZahl and TippAuswerten and checks both against a model of the
+// reading rule written here independently: it finds the parts of the text with string searches and
+// reads the digits with std::from_chars, where the game walks the text character by character.
+// Any disagreement aborts, so libFuzzer reports a wrong value or message as it reports a crash.
+
+#include "EConvertError.h"
+#include "Runde.h"
+#include "TextZuZahl.h"
+
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view kZiffern = "0123456789";
+constexpr std::string_view kHexZiffern = "0123456789abcdefABCDEF";
+
+bool nurAus(std::string_view text, std::string_view erlaubt) {
+    return text.find_first_not_of(erlaubt) == std::string_view::npos;
+}
+
+std::string_view ohneFuehrendeNullen(std::string_view ziffern) {
+    const auto erste = ziffern.find_first_not_of('0');
+    return erste == std::string_view::npos ? std::string_view{} : ziffern.substr(erste);
+}
+
+template <typename T> T lies(std::string_view ziffern, int basis) {
+    T wert = 0;
+    if (!ziffern.empty()) {
+        const auto [ende, fehler] =
+            std::from_chars(ziffern.data(), ziffern.data() + ziffern.size(), wert, basis);
+        if (fehler != std::errc{} || ende != ziffern.data() + ziffern.size()) {
+            std::fputs("model: from_chars refused digits it was given\n", stderr);
+            std::abort();
+        }
+    }
+    return wert;
+}
+
+// The rule, or nullopt where the text is not a number.
+std::optional<std::int32_t> modell(std::string_view text) {
+    const auto start = text.find_first_not_of(' ');
+    if (start == std::string_view::npos) {
+        return std::nullopt; // empty, or blanks only
+    }
+    std::string_view rest = text.substr(start);
+    const bool negativ = rest.front() == '-';
+    if (rest.front() == '+' || rest.front() == '-') {
+        rest.remove_prefix(1);
+    }
+    if (rest.empty()) {
+        return std::nullopt;
+    }
+
+    std::optional<std::string_view> hex;
+    if (rest.front() == '$' || rest.front() == 'x' || rest.front() == 'X') {
+        hex = rest.substr(1);
+    } else if (rest.size() >= 2 && rest[0] == '0' && (rest[1] == 'x' || rest[1] == 'X')) {
+        hex = rest.substr(2);
+    }
+    if (hex) {
+        const std::string_view signifikant = ohneFuehrendeNullen(*hex);
+        if (hex->empty() || !nurAus(*hex, kHexZiffern) || signifikant.size() > 8) {
+            return std::nullopt;
+        }
+        const auto muster = lies<std::uint32_t>(signifikant, 16);
+        // Negation and the signed reading are those of the 32-bit pattern.
+        const std::uint32_t ergebnis = negativ ? ~muster + 1u : muster;
+        return static_cast<std::int32_t>(ergebnis);
+    }
+
+    const std::string_view signifikant = ohneFuehrendeNullen(rest);
+    if (!nurAus(rest, kZiffern) || signifikant.size() > 10) {
+        return std::nullopt;
+    }
+    const auto betrag = lies<std::int64_t>(signifikant, 10);
+    const std::int64_t wert = negativ ? -betrag : betrag;
+    if (wert < std::numeric_limits<std::int32_t>::min() ||
+        wert > std::numeric_limits<std::int32_t>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(wert);
+}
+
+[[noreturn]] void befund(std::string_view text, const std::string& was) {
+    std::fprintf(stderr, "finding for the text \"");
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7f && c != '"' && c != '\\') {
+            std::fputc(c, stderr);
+        } else {
+            std::fprintf(stderr, "\\x%02x", byte);
+        }
+    }
+    std::fprintf(stderr, "\": %s\n", was.c_str());
+    std::abort();
+}
+
+// what() is a C string: the message reaches as far as the text's first NUL character.
+void pruefeMeldung(std::string_view text, const quobbel::EConvertError& fehler) {
+    std::string erwartet = "'" + std::string(text) + "' ist kein gültiger Integerwert";
+    erwartet.resize(erwartet.find('\0') == std::string::npos ? erwartet.size()
+                                                             : erwartet.find('\0'));
+    if (fehler.what() != erwartet) {
+        befund(text, std::string("wrong message: ") + fehler.what());
+    }
+}
+
+std::string_view erwartetesUrteil(std::int32_t tipp, std::int32_t zufallszahl) {
+    if (tipp == zufallszahl) {
+        return quobbel::ErgebnisRichtig;
+    }
+    return zufallszahl > tipp ? quobbel::ErgebnisZuKlein : quobbel::ErgebnisZuGross;
+}
+
+std::int32_t imSpiel(std::int64_t zahl) {
+    return static_cast<std::int32_t>(zahl < 1 ? 1 : zahl > 100 ? 100 : zahl);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
+    const std::string_view text(reinterpret_cast<const char*>(daten), groesse);
+    const std::optional<std::int32_t> erwartet = modell(text);
+
+    std::optional<std::int32_t> gelesen;
+    try {
+        gelesen = quobbel::TextZuZahl(text);
+    } catch (const quobbel::EConvertError& fehler) {
+        pruefeMeldung(text, fehler);
+    }
+    if (gelesen != erwartet) {
+        befund(text, gelesen ? "read as " + std::to_string(*gelesen) +
+                                   (erwartet ? ", the rule gives " + std::to_string(*erwartet)
+                                             : ", the rule refuses it")
+                             : "refused, the rule reads " + std::to_string(*erwartet));
+    }
+
+    // Secrets of the game's range on both sides of the guess and on it, so that every answer
+    // occurs; they are not printed.
+    const std::int64_t tipp = erwartet.value_or(50);
+    for (const std::int32_t zufallszahl : {imSpiel(tipp - 1), imSpiel(tipp), imSpiel(tipp + 1),
+                                           std::int32_t{1}, std::int32_t{100}}) {
+        try {
+            const std::string urteil = quobbel::TippAuswerten(text, zufallszahl);
+            if (!erwartet) {
+                befund(text, "judged as \"" + urteil + "\" though the rule refuses it");
+            }
+            if (urteil != erwartetesUrteil(*erwartet, zufallszahl)) {
+                befund(text, "judged \"" + urteil + "\", not as the model judges it");
+            }
+        } catch (const quobbel::EConvertError& fehler) {
+            if (erwartet) {
+                befund(text, "TippAuswerten refused a number");
+            }
+            pruefeMeldung(text, fehler);
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,96 @@
+#include "GuiTestMain.h"
+#include "ModalCatcher.h"
+#include "Panel.h"
+#include "Runde.h"
+#include "uQuobbel1.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QTest>
+
+// Whatever the player types or pastes is data: the error box quotes it literally, markup and
+// control characters included, and nothing of it is interpreted.
+class HostileInputTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        form_ = std::make_unique<TForm1>([] { return 0x5eedu; });
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        edit_ = form_->findChild<QLineEdit*>(QStringLiteral("EdtEingabe"));
+        result_ = form_->findChild<toolkit::Panel*>(QStringLiteral("PnlErgebnis"));
+        QVERIFY(edit_ != nullptr && result_ != nullptr);
+        QTRY_VERIFY(edit_->hasFocus());
+    }
+    void cleanup() { form_.reset(); }
+
+    void typedMarkupIsShownAsTyped_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("bold tag") << QStringLiteral("<b>");
+        QTest::newRow("access-key ampersand") << QStringLiteral("&x");
+        QTest::newRow("entity") << QStringLiteral("&lt");
+        QTest::newRow("line-break tag") << QStringLiteral("<br");
+    }
+    void typedMarkupIsShownAsTyped() {
+        QFETCH(QString, typed);
+        ModalCatcher catcher;
+        QTest::keyClicks(edit_, typed);
+        QCOMPARE(edit_->text(), typed);
+        QTest::keyClick(edit_, Qt::Key_Return);
+
+        QCOMPARE(catcher.caught().size(), 1u);
+        const CaughtDialog& box = catcher.caught().front();
+        const QString expected = u'\'' + typed + QStringLiteral("' ist kein gültiger Integerwert.");
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(box.text, expected);
+        QCOMPARE(box.textFormat, Qt::PlainText);
+        QCOMPARE(box.labelText, expected);
+        QCOMPARE(box.labelFormat, Qt::PlainText);
+        QCOMPARE(edit_->text(), typed);
+        QCOMPARE(result_->text(), QString());
+    }
+
+    // What a paste leaves in the box is what the conversion reads and the error box quotes.
+    void pastedTextReachesTheConversion_data() {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("inBox");
+        QTest::newRow("tab") << QStringLiteral("\t7") << QStringLiteral("\t7");
+        QTest::newRow("start of heading") << QStringLiteral("\x01") << QStringLiteral("\x01");
+        QTest::newRow("escape") << QStringLiteral("\x1b[m") << QStringLiteral("\x1b[m");
+        QTest::newRow("delete") << QStringLiteral("7\x7f") << QStringLiteral("7\x7f");
+        QTest::newRow("next line") << QStringLiteral("\u0085") << QStringLiteral("\u0085");
+        QTest::newRow("right-to-left mark")
+            << QStringLiteral("\u200f7") << QStringLiteral("\u200f7");
+        QTest::newRow("right-to-left override")
+            << QStringLiteral("\u202e12") << QStringLiteral("\u202e12");
+        QTest::newRow("markup cut to three") << QStringLiteral("<b>9</b>") << QStringLiteral("<b>");
+        // The box holds none of these, so they cannot reach the conversion at all.
+        QTest::newRow("nul dropped")
+            << QString(QChar(0)) + QStringLiteral("ab") << QStringLiteral("ab");
+        QTest::newRow("line break dropped") << QStringLiteral("a\nb") << QStringLiteral("ab");
+        QTest::newRow("lone surrogate dropped")
+            << QString(QChar(0xD800)) + QStringLiteral("ab") << QStringLiteral("ab");
+    }
+    void pastedTextReachesTheConversion() {
+        QFETCH(QString, pasted);
+        QFETCH(QString, inBox);
+        ModalCatcher catcher;
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(edit_, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit_->text(), inBox);
+        QTest::keyClick(edit_, Qt::Key_Return);
+        QCOMPARE(catcher.caught().size(), 1u);
+        QCOMPARE(catcher.caught().front().labelText,
+                 u'\'' + inBox + QStringLiteral("' ist kein gültiger Integerwert."));
+    }
+
+private:
+    std::unique_ptr<TForm1> form_;
+    QLineEdit* edit_ = nullptr;
+    toolkit::Panel* result_ = nullptr;
+};
+
+QUOBBEL_GUI_TEST_MAIN(HostileInputTest)
+#include "HostileInputTest.moc"
