@@ -4,6 +4,7 @@
 #include "Panel.h"
 
 #include <QAccessibleWidget>
+#include <QLabel>
 
 namespace toolkit {
 namespace {
@@ -72,12 +73,30 @@ private:
     QString caption() const { return static_cast<const Panel*>(widget())->text(); }
 };
 
+// The tooltip manager's tip window: a screen reader takes it for a tooltip, not for a label.
+class TipAccessible : public QAccessibleWidget {
+public:
+    explicit TipAccessible(QLabel* tip)
+        : QAccessibleWidget(tip, QAccessible::ToolTip) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name) {
+            return static_cast<const QLabel*>(widget())->text();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+};
+
 QAccessibleInterface* layerAccessible(const QString& /*className*/, QObject* object) {
     if (auto* panel = qobject_cast<Panel*>(object)) {
         return new PanelAccessible(panel);
     }
     if (auto* form = qobject_cast<Form*>(object)) {
         return new FormAccessible(form);
+    }
+    if (auto* label = qobject_cast<QLabel*>(object);
+        label != nullptr && label->isWindow() && label->windowType() == Qt::ToolTip) {
+        return new TipAccessible(label);
     }
     return nullptr;
 }

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleTextInterface>
+#include <QLabel>
 
 // What the layer's own controls tell a screen reader, read through Qt's accessibility interfaces
 // as the platform bridge reads them. (That the bridge hears of a change is checked on a real
@@ -53,6 +54,25 @@ private slots:
         QCOMPARE(accessible->text(QAccessible::Name), after);
         QCOMPARE(accessible->textInterface()->characterCount(), after.size());
         QCOMPARE(accessible->textInterface()->text(0, static_cast<int>(after.size())), after);
+    }
+
+    void aTipWindowIsATooltipAndOtherLabelsAreNot_data() {
+        QTest::addColumn<Qt::WindowType>("type");
+        QTest::addColumn<QAccessible::Role>("role");
+        QTest::newRow("a tip window") << Qt::ToolTip << QAccessible::ToolTip;
+        QTest::newRow("a label in a window") << Qt::Widget << QAccessible::StaticText;
+    }
+
+    void aTipWindowIsATooltipAndOtherLabelsAreNot() {
+        QFETCH(Qt::WindowType, type);
+        QFETCH(QAccessible::Role, role);
+        QWidget window;
+        QLabel label(QStringLiteral("Raten Sie eine Zahl!"), type == Qt::Widget ? &window : nullptr,
+                     type);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&label);
+        QVERIFY(accessible != nullptr);
+        QCOMPARE(accessible->role(), role);
+        QCOMPARE(accessible->text(QAccessible::Name), label.text());
     }
 
     void aFormIsAWindowNamedByItsCaption_data() {
