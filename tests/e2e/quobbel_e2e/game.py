@@ -56,6 +56,7 @@ class Game:
             )
         self.pid = self.process.pid
         self._window = None
+        self._tip_window = None
 
     # The process
 
@@ -145,6 +146,24 @@ class Game:
             return next((n for n in self.main_window().children if matches(n)), None)
 
         return wait_for(find, what)
+
+    # Tooltips
+
+    def tooltip_window(self):
+        """The X window of the tooltip while one shows, else None."""
+        if self._tip_window is not None:
+            return self._tip_window if self.x.window_info(self._tip_window).viewable else None
+        for window in self.x.windows_of(self.pid, visible_only=True):
+            if "_NET_WM_WINDOW_TYPE_TOOLTIP" in self.x.property_text(window, "_NET_WM_WINDOW_TYPE"):
+                # The tip window is made once and shown again for every tooltip.
+                self._tip_window = window
+                return window
+        return None
+
+    def tooltip_text(self):
+        """The text of the tooltip that shows, as a screen reader gets it."""
+        tips = [n for n in self.top_levels() if n.role == "tool tip" and "showing" in n.states]
+        return tips[0].name if tips else None
 
     def focused_control(self):
         return next((n for n in self.main_window().children if n.focused), None)
