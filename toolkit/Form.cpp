@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "GlyphButton.h"
+#include "Label.h"
 #include "Panel.h"
 
 #include <stdexcept>
@@ -108,6 +109,11 @@ void Form::scaleLayout() {
         }
         if (auto* button = qobject_cast<GlyphButton*>(control)) {
             button->setLayoutScale(layoutScale_);
+        }
+        // A label is sized to its text. The font's height is rounded to whole pixels, so at a
+        // scale such as 1.5 the text can come out wider than the scaled box and would be cut.
+        if (qobject_cast<Label*>(control) != nullptr) {
+            control->adjustSize();
         }
     }
     clientSize_ = QSize(qRound(clientSize_.width() * layoutScale_),
