@@ -8,6 +8,7 @@ from quobbel_e2e.game import ANSWERS
 from quobbel_e2e.layout import CLIENT_SIZE, CONTROLS, control, scaled
 
 SCALE = 1.5
+SIZED_TO_TEXT = ("prompt",)
 
 
 class HighDpiTest(GameTestCase):
@@ -22,9 +23,23 @@ class HighDpiTest(GameTestCase):
 
     def test_every_control_is_scaled_in_place_and_size(self):
         for name, place in CONTROLS.items():
+            if name in SIZED_TO_TEXT:
+                continue
             with self.subTest(control=name):
                 self.assertEqual(self.game.place_in_window(control(self.game, name)),
                                  scaled(place, SCALE))
+
+    def test_the_prompt_is_scaled_in_place_and_sized_to_its_scaled_text(self):
+        # Font heights are whole pixels (15 px become 23), so the text is a little wider than
+        # 1.5 times its box at 96 dpi; the label grows with it, short of the guess box. (That
+        # the text fits the label exactly is checked offscreen, where the label's size hint is
+        # at hand.)
+        left, top, width, height = self.game.place_in_window(self.game.prompt())
+        expected_left, expected_top, expected_width, expected_height = scaled(
+            CONTROLS["prompt"], SCALE)
+        self.assertEqual((left, top, height), (expected_left, expected_top, expected_height))
+        self.assertGreaterEqual(width, expected_width)
+        self.assertLess(left + width, self.game.place_in_window(self.game.guess_box())[0])
 
     def test_the_scaled_window_plays(self):
         self.assertIn(self.game.guess("50"), ANSWERS)
