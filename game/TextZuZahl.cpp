@@ -11,6 +11,11 @@ namespace {
     throw EConvertError("'" + std::string(text) + "' ist kein gültiger Integerwert");
 }
 
+// "x" or "X": setting the bit that tells lower from upper case leaves only these two as 'x'.
+bool istX(char c) {
+    return (c | 0x20) == 'x';
+}
+
 bool istZiffer(char c) {
     return c >= '0' && c <= '9';
 }
@@ -48,23 +53,24 @@ std::int32_t hexadezimal(std::string_view text, std::string_view ziffern, bool n
     return static_cast<std::int32_t>(wert);
 }
 
+// The magnitude is checked against the limit of its sign after every digit, so a long run of
+// digits fails as soon as it leaves the range and the 64-bit sum never wraps. One unsigned
+// comparison tells a digit: anything below '0' wraps round to a large value.
 std::int32_t dezimal(std::string_view text, std::string_view ziffern, bool negativ) {
-    constexpr std::int64_t grenze = std::int64_t{1} << 31; // magnitude of INT32_MIN
-    std::int64_t betrag = 0;
+    const std::uint64_t grenze = negativ ? std::uint64_t{1} << 31 : (std::uint64_t{1} << 31) - 1;
+    std::uint64_t betrag = 0;
     for (const char c : ziffern) {
-        if (!istZiffer(c)) {
+        const unsigned ziffer = static_cast<unsigned char>(c) - unsigned{'0'};
+        if (ziffer > 9) {
             keinInteger(text);
         }
-        betrag = betrag * 10 + (c - '0');
+        betrag = betrag * 10 + ziffer;
         if (betrag > grenze) {
             keinInteger(text);
         }
     }
-    const std::int64_t wert = negativ ? -betrag : betrag;
-    if (wert > grenze - 1) {
-        keinInteger(text);
-    }
-    return static_cast<std::int32_t>(wert);
+    const auto wert = static_cast<std::uint32_t>(betrag);
+    return static_cast<std::int32_t>(negativ ? 0u - wert : wert);
 }
 
 } // namespace
@@ -82,10 +88,10 @@ std::int32_t TextZuZahl(std::string_view text) {
     if (rest.empty()) {
         keinInteger(text);
     }
-    if (rest.front() == '$' || rest.front() == 'x' || rest.front() == 'X') {
+    if (rest.front() == '$' || istX(rest.front())) {
         return hexadezimal(text, rest.substr(1), negativ);
     }
-    if (rest.front() == '0' && rest.size() >= 2 && (rest[1] == 'x' || rest[1] == 'X')) {
+    if (rest.front() == '0' && rest.size() >= 2 && istX(rest[1])) {
         return hexadezimal(text, rest.substr(2), negativ);
     }
     return dezimal(text, rest, negativ);

@@ -10,5 +10,6 @@ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DQUOBBEL_WARNINGS_AS_ERRORS=ON -DQUOBBEL_SANITIZE=ON >/dev/null
 cmake --build build-sanitize
 # Packing and installing (label "install") is checked on the normal build: a package of the
-# sanitized program is nothing anyone installs.
-ctest --test-dir build-sanitize --output-on-failure --no-tests=error -j"$(nproc)" -LE install "$@"
+# sanitized program is nothing anyone installs. Nor are benchmarks (label "bench") of it worth
+# running: they time the sanitizers.
+ctest --test-dir build-sanitize --output-on-failure --no-tests=error -j"$(nproc)" -LE 'install|bench' "$@"

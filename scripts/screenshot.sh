@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Takes a picture of the game's main window as it looks right after the start, on an invisible
-# X server, and writes it to docs/screenshots/main-window.png (or to the file given as argument).
+# X server, and writes it to docs/screenshots/main-window.png (or to the first file given as
+# argument); then opens the information dialog with Alt+I and writes its picture to
+# docs/screenshots/information-dialog.png (or to the second file given).
 set -euo pipefail
 
-# A file named on the command line is taken from where the script was started.
+# Files named on the command line are taken from where the script was started.
 output=${1:+$(realpath -m -- "$1")}
+dialog_output=${2:+$(realpath -m -- "$2")}
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 output=${output:-docs/screenshots/main-window.png}
+dialog_output=${dialog_output:-docs/screenshots/information-dialog.png}
 
 caption="Quobbel (V1.0)"
 # The same as xdotool wants it: an extended regular expression.
@@ -35,16 +39,36 @@ if ! windows=$(timeout 30 xdotool search --sync --onlyvisible --name "$caption_p
 fi
 window=${windows%%$'\n'*}
 
-# Wait until the window is on the screen, then give it a moment to paint.
-for ((tries = 0; tries < 100; tries++)); do
-    xwininfo -id "$window" | grep -q 'Map State: IsViewable' && break
-    sleep 0.1
-done
-sleep 1
+# Waits until window $1 is on the screen, then gives it a moment to paint.
+await_viewable() {
+    local tries
+    for ((tries = 0; tries < 100; tries++)); do
+        xwininfo -id "$1" | grep -q 'Map State: IsViewable' && break
+        sleep 0.1
+    done
+    sleep 1
+}
 
-mkdir -p "$(dirname "$output")"
-import -window "$window" -strip "png:$output"
-echo "screenshot: wrote $output ($(identify -format '%wx%h' "$output"))"
+# Writes the picture of window $1 to file $2.
+take_picture() {
+    mkdir -p "$(dirname "$2")"
+    import -window "$1" -strip "png:$2"
+    echo "screenshot: wrote $2 ($(identify -format '%wx%h' "$2"))"
+}
+
+await_viewable "$window"
+take_picture "$window" "$output"
+
+xdotool windowactivate --sync "$window" || true
+xdotool key --clearmodifiers alt+i
+if ! dialogs=$(timeout 30 xdotool search --sync --onlyvisible --name '^Informationen$'); then
+    echo "screenshot: Alt+I opened no window named 'Informationen' within 30 seconds" >&2
+    exit 1
+fi
+dialog=${dialogs%%$'\n'*}
+await_viewable "$dialog"
+take_picture "$dialog" "$dialog_output"
+xdotool key --clearmodifiers Escape
 
 # End the game the way a player would; the session's clean-up kills it if that does not work.
 # (Two calls: chained after windowactivate, xdotool would send the key to the window directly,

@@ -5,6 +5,7 @@
 #include "ApplicationTitle.h"
 #include "ErrorReport.h"
 #include "Form.h"
+#include "PngResource.h"
 #include "Resources.h"
 #include "TooltipManager.h"
 
@@ -66,7 +67,7 @@ Application::Application(int& argc, char** argv) {
 
     d->title = titleFromFileName(QCoreApplication::applicationFilePath());
     QCoreApplication::setApplicationName(d->title);
-    QApplication::setWindowIcon(QIcon(QString::fromLatin1(resources::mainIcon)));
+    QApplication::setWindowIcon(QIcon(readPngResource(resources::mainIcon)));
     // Lets the desktop match the windows to the installed menu entry and its icon; Wayland
     // knows a window's icon only this way.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(resources::applicationId));

@@ -1,8 +1,9 @@
 #include "ErrorReport.h"
 
-#include <QApplication>
+#include "FocusKeeper.h"
+
+#include <QCoreApplication>
 #include <QMessageBox>
-#include <QPointer>
 
 namespace toolkit {
 
@@ -14,23 +15,12 @@ QString withFullStop(const QString& message) {
 }
 
 void showErrorBox(const QString& message) {
-    const QPointer<QWidget> activeWindow = QApplication::activeWindow();
-    const QPointer<QWidget> focusWidget = QApplication::focusWidget();
-
+    const FocusKeeper keeper;
     QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(),
-                    withFullStop(message), QMessageBox::Ok, activeWindow);
+                    withFullStop(message), QMessageBox::Ok, keeper.activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
-
-    // The window manager normally hands activation back; without one (or offscreen) nobody
-    // does, so the report restores it itself. The focus reason keeps an edit box's selection.
-    if (activeWindow) {
-        activeWindow->activateWindow();
-    }
-    if (focusWidget) {
-        focusWidget->setFocus(Qt::ActiveWindowFocusReason);
-    }
 }
 
 } // namespace toolkit

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDynamicPropertyChangeEvent>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QStyle>
@@ -35,6 +36,33 @@ bool takesArrowKeys(const QWidget* widget) {
 QRect scaledRect(const QRect& rect, double scale) {
     return {qRound(rect.x() * scale), qRound(rect.y() * scale), qRound(rect.width() * scale),
             qRound(rect.height() * scale)};
+}
+
+// See Form::scaleLayout.
+double layoutScaleOf(const QWidget* form) {
+    const int measuredLine = qRound(designLineHeight * form->logicalDpiY() / double(designDpi));
+    return static_cast<double>(measuredLine) / designLineHeight;
+}
+
+// The font and colour that the definition names for the widget ("fontHeight" in pixels at 96 dpi,
+// "fontColor"), scaled to the display.
+void applyFont(QWidget* widget, double scale) {
+    const QVariant height = widget->property("fontHeight");
+    if (height.isValid()) {
+        QFont font = widget->font();
+        font.setPixelSize(qRound(height.toInt() * scale));
+        // Full hinting gives the integer advances the layout's text widths were made with.
+        font.setHintingPreference(QFont::PreferFullHinting);
+        widget->setFont(font);
+    }
+    const QVariant colour = widget->property("fontColor");
+    if (colour.isValid()) {
+        QPalette palette = widget->palette();
+        for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+            palette.setColor(role, colour.value<QColor>());
+        }
+        widget->setPalette(palette);
+    }
 }
 
 } // namespace
@@ -80,30 +108,10 @@ void Form::loaded() {
 // whole pixels (19.5 to 20 at 144 dpi), either of which would distort a layout that must hold
 // exactly at 96 dpi and grow by exactly half at 144.
 void Form::scaleLayout() {
-    const int measuredLine = qRound(designLineHeight * logicalDpiY() / double(designDpi));
-    layoutScale_ = static_cast<double>(measuredLine) / designLineHeight;
-
-    auto applyFont = [this](QWidget* widget) {
-        const QVariant height = widget->property("fontHeight");
-        if (height.isValid()) {
-            QFont font = widget->font();
-            font.setPixelSize(qRound(height.toInt() * layoutScale_));
-            // Full hinting gives the integer advances the layout's text widths were made with.
-            font.setHintingPreference(QFont::PreferFullHinting);
-            widget->setFont(font);
-        }
-        const QVariant colour = widget->property("fontColor");
-        if (colour.isValid()) {
-            QPalette palette = widget->palette();
-            for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
-                palette.setColor(role, colour.value<QColor>());
-            }
-            widget->setPalette(palette);
-        }
-    };
-    applyFont(this);
+    layoutScale_ = layoutScaleOf(this);
+    applyFont(this, layoutScale_);
     for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        applyFont(control);
+        applyFont(control, layoutScale_);
         if (layoutScale_ != 1.0) {
             control->setGeometry(scaledRect(control->geometry(), layoutScale_));
         }
@@ -200,6 +208,13 @@ GlyphButton* Form::defaultButton() const {
 }
 
 bool Form::event(QEvent* event) {
+    if (event->type() == QEvent::DynamicPropertyChange &&
+        static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == "fontHeight") {
+        // The definition names the window font before it creates the controls. Scaled at once,
+        // the controls start out with it, and the guess box does not lay out its text and load a
+        // font for the definition's unscaled font first, only to do both again in loaded().
+        applyFont(this, layoutScaleOf(this));
+    }
     const bool handled = QWidget::event(event);
     // On X11 the frame is known only once the window manager has framed the mapped window; the
     // first centring placed the client area, this one the whole window.

@@ -1,5 +1,6 @@
 #include "GlyphButton.h"
 
+#include "PngResource.h"
 #include "Resources.h"
 
 #include <QApplication>
@@ -15,20 +16,20 @@ constexpr int glyphSize = 18;
 constexpr int glyphTextSpacing = 4;
 constexpr int focusInset = 4;
 
-QString glyphResource(GlyphButton::Kind kind) {
+const char* glyphResource(GlyphButton::Kind kind) {
     switch (kind) {
     case GlyphButton::Kind::Ok:
-        return QString::fromLatin1(resources::glyphOk);
+        return resources::glyphOk;
     case GlyphButton::Kind::Help:
-        return QString::fromLatin1(resources::glyphHelp);
+        return resources::glyphHelp;
     case GlyphButton::Kind::Retry:
-        return QString::fromLatin1(resources::glyphRetry);
+        return resources::glyphRetry;
     case GlyphButton::Kind::Close:
-        return QString::fromLatin1(resources::glyphClose);
+        return resources::glyphClose;
     case GlyphButton::Kind::Custom:
         break;
     }
-    return {};
+    return nullptr;
 }
 
 int scaled(int length, double scale) {
@@ -42,9 +43,13 @@ GlyphButton::GlyphButton(QWidget* parent)
     setAutoDefault(false);
 }
 
+// The glyph is read when the button is first painted with a new kind or scale: a form sets the
+// kind while it is built and the scale only afterwards, and reading it for each would decode it
+// twice at any scale but 1.
 void GlyphButton::setKind(Kind kind) {
     kind_ = kind;
-    loadGlyph();
+    glyphLoaded_ = false;
+    update();
 }
 
 void GlyphButton::setLayoutScale(double scale) {
@@ -52,19 +57,20 @@ void GlyphButton::setLayoutScale(double scale) {
         return;
     }
     scale_ = scale;
-    loadGlyph();
+    glyphLoaded_ = false;
+    update();
 }
 
 void GlyphButton::loadGlyph() {
+    glyphLoaded_ = true;
     glyph_ = QPixmap();
-    if (const QString resource = glyphResource(kind_); !resource.isEmpty()) {
-        glyph_ = QPixmap(resource);
+    if (const char* resource = glyphResource(kind_)) {
+        glyph_ = readPngResource(resource);
         const int side = scaled(glyphSize, scale_);
         if (!glyph_.isNull() && glyph_.width() != side) {
             glyph_ = glyph_.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         }
     }
-    update();
 }
 
 bool GlyphButton::isActive() const {
@@ -88,6 +94,9 @@ void GlyphButton::paintEvent(QPaintEvent* /*event*/) {
 
     const bool pressed = isDown();
     const int shift = pressed ? 1 : 0;
+    if (!glyphLoaded_) {
+        loadGlyph();
+    }
     QPixmap glyph = glyph_;
     const int spacing = glyph.isNull() ? 0 : scaled(glyphTextSpacing, scale_);
     const QFontMetrics metrics(font());

@@ -33,6 +33,7 @@ private:
 
     Kind kind_ = Kind::Custom;
     QPixmap glyph_;
+    bool glyphLoaded_ = false;
     double scale_ = 1.0;
 };
 

@@ -6,7 +6,9 @@
 namespace toolkit {
 namespace {
 
-// One pixel of bevel along the rectangle's edge; returns the rectangle inside it.
+// One pixel of bevel along the rectangle's edge; returns the rectangle inside it. The edges are
+// filled as one-pixel strips: the raster engine fills a rectangle far faster than it draws a line,
+// and a repaint of the result panel is mostly its bevels otherwise.
 QRect drawBevel(QPainter& painter, const QRect& rect, Panel::Bevel bevel, const QPalette& palette) {
     if (bevel == Panel::Bevel::None) {
         return rect;
@@ -15,12 +17,10 @@ QRect drawBevel(QPainter& painter, const QRect& rect, Panel::Bevel bevel, const 
     const QColor shadow = palette.color(QPalette::Dark);
     const QColor& topLeft = bevel == Panel::Bevel::Raised ? light : shadow;
     const QColor& bottomRight = bevel == Panel::Bevel::Raised ? shadow : light;
-    painter.setPen(topLeft);
-    painter.drawLine(rect.topLeft(), rect.topRight());
-    painter.drawLine(rect.topLeft(), rect.bottomLeft());
-    painter.setPen(bottomRight);
-    painter.drawLine(rect.bottomLeft(), rect.bottomRight());
-    painter.drawLine(rect.topRight(), rect.bottomRight());
+    painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), 1), topLeft);
+    painter.fillRect(QRect(rect.left(), rect.top(), 1, rect.height()), topLeft);
+    painter.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), bottomRight);
+    painter.fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), bottomRight);
     return rect.adjusted(1, 1, -1, -1);
 }
 

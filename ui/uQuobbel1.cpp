@@ -1,6 +1,26 @@
 #include "uQuobbel1.h"
 
+#include "MessageDialog.h"
 #include "ui_uQuobbel1.h"
+
+#include <QStringView>
+
+namespace {
+
+// What the information dialog says about the program: ten lines, each but the last ended by a
+// single carriage return.
+constexpr QStringView Informationstext = u"Quobbel (V1.0)\r"
+                                         u"Kleines Quobbel-Programm gegen den Computer.\r"
+                                         u"\r"
+                                         u"Das Quobbel-Team, 2026\r"
+                                         u"\r"
+                                         u"Der Computer denkt sich eine Zahl von 1 bis 100.\r"
+                                         u"Raten Sie sie: Das Programm sagt Ihnen, ob Ihr Tipp\r"
+                                         u"zu klein, zu groß oder richtig ist.\r"
+                                         u"\r"
+                                         u"Kontakt: quobbel@example.org";
+
+} // namespace
 
 TForm1::TForm1(quobbel::Saatquelle uhr, QWidget* parent)
     : toolkit::Form(parent)
@@ -26,7 +46,11 @@ void TForm1::BtnRatenClick() {
     ui->PnlErgebnis->setText(QString::fromStdString(quobbel::TippAuswerten(tipp, Zufallszahl)));
 }
 
-void TForm1::BitBtnInformationClick() {}
+// The answer does not matter: the dialog has nothing but OK.
+void TForm1::BitBtnInformationClick() {
+    toolkit::MessageDlg(Informationstext.toString(), toolkit::MsgDlgType::Information,
+                        toolkit::MsgDlgBtn::Ok, 0);
+}
 
 void TForm1::BtnSchliessenClick() {
     close();

@@ -1,14 +1,13 @@
 #include "ErrorReport.h"
 
 #include "Application.h"
+#include "FocusedWindow.h"
 #include "GuiTestMain.h"
 #include "ModalDialogs.h"
 
 #include <stdexcept>
 
-#include <QLineEdit>
 #include <QMessageBox>
-#include <QVBoxLayout>
 
 class ErrorReportTest : public QObject {
     Q_OBJECT
@@ -80,27 +79,18 @@ void ErrorReportTest::boxShowsThePlainMessageUnderTheApplicationTitle() {
 }
 
 void ErrorReportTest::focusAndSelectionComeBackAfterTheBox() {
-    QWidget window;
-    auto* layout = new QVBoxLayout(&window);
-    auto* first = new QLineEdit(QStringLiteral("first"));
-    auto* second = new QLineEdit(QStringLiteral("second"));
-    layout->addWidget(first);
-    layout->addWidget(second);
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    second->setFocus();
-    second->setSelection(1, 3);
+    FocusedWindow focused;
+    QVERIFY(focused.showAndFocus());
 
     bool windowBlocked = false;
     answerNextModal(
-        [&](QWidget*) { windowBlocked = QApplication::activeModalWidget() != &window; });
+        [&](QWidget*) { windowBlocked = QApplication::activeModalWidget() != &focused.window; });
     toolkit::showErrorBox(QStringLiteral("Fehler"));
 
     QVERIFY(windowBlocked);
-    QTRY_COMPARE(QApplication::activeWindow(), &window);
-    QCOMPARE(QApplication::focusWidget(), second);
-    QCOMPARE(second->selectedText(), QStringLiteral("eco"));
+    QTRY_COMPARE(QApplication::activeWindow(), &focused.window);
+    QCOMPARE(QApplication::focusWidget(), focused.second);
+    QCOMPARE(focused.second->selectedText(), QStringLiteral("eco"));
 }
 
 void ErrorReportTest::anEscapingHandlerErrorIsReportedAndGoesNoFurther() {

@@ -1,0 +1,29 @@
+#include "Beep.h"
+
+#include <utility>
+
+#include <QApplication>
+
+namespace toolkit {
+namespace {
+
+std::function<void()>& replacedBeep() {
+    static std::function<void()> sound;
+    return sound;
+}
+
+} // namespace
+
+void beep() {
+    if (const auto& sound = replacedBeep()) {
+        sound();
+    } else {
+        QApplication::beep();
+    }
+}
+
+std::function<void()> replaceBeep(std::function<void()> sound) {
+    return std::exchange(replacedBeep(), std::move(sound));
+}
+
+} // namespace toolkit

@@ -1,0 +1,20 @@
+#include "FocusKeeper.h"
+
+#include <QApplication>
+
+namespace toolkit {
+
+FocusKeeper::FocusKeeper()
+    : activeWindow_(QApplication::activeWindow())
+    , focusWidget_(QApplication::focusWidget()) {}
+
+FocusKeeper::~FocusKeeper() {
+    if (activeWindow_) {
+        activeWindow_->activateWindow();
+    }
+    if (focusWidget_) {
+        focusWidget_->setFocus(Qt::ActiveWindowFocusReason);
+    }
+}
+
+} // namespace toolkit
