@@ -158,6 +158,23 @@ class Desktop:
     def _start_window_manager(self):
         self._start_server("openbox", ["openbox", "--sm-disable"])
         wait_for(lambda: self.x.root_has_property("_NET_SUPPORTING_WM_CHECK"), "openbox")
+        # Openbox announces itself before it has grabbed its keys; its own Super+D (show the
+        # desktop) answers only once they are, so Alt+F4 reaches it from the first test on.
+        for showing in ("1", "0"):
+            wait_for(lambda: self._press_show_desktop_until(showing), "openbox's key bindings")
+
+    def _press_show_desktop_until(self, wanted):
+        """Presses Super+D unless the desktop's shown state is as wanted; true once it is."""
+        if self._showing_desktop() != wanted:
+            self.x.key("super+d")
+            deadline = time.monotonic() + 1.0
+            while self._showing_desktop() != wanted and time.monotonic() < deadline:
+                time.sleep(0.02)
+        return self._showing_desktop() == wanted
+
+    def _showing_desktop(self):
+        text = self.x.run("xprop", "-root", "_NET_SHOWING_DESKTOP", check=False)
+        return text.rsplit("=", 1)[-1].strip() if "=" in text else None
 
     def logs(self):
         texts = []
