@@ -66,7 +66,7 @@ def error_box(game, path):
     title = game.application().name
     box = wait_for(lambda: game.x.windows_of(game.pid, caption_pattern(title), True),
                    "the error box")[0]
-    wait_for(lambda: game.x.active_window() == box, "the error box active")
+    wait_for(lambda: game.x.focused_window() == box, "the error box to take the focus")
     shoot(game, path, [game.window(), box])
 
 
@@ -83,7 +83,7 @@ def information(game, path):
     dialog = wait_for(
         lambda: game.x.windows_of(game.pid, caption_pattern("Informationen"), True),
         "the information dialog")[0]
-    wait_for(lambda: game.x.active_window() == dialog, "the information dialog active")
+    wait_for(lambda: game.x.focused_window() == dialog, "the information dialog to take the focus")
     shoot(game, path, [game.window(), dialog])
 
 

@@ -38,7 +38,7 @@ class ErrorBoxTest(GameTestCase):
         self.x.key("Return")
         window = wait_for(lambda: game.x.windows_of(game.pid, caption_pattern(title), True),
                           f"an error box captioned '{title}'")[0]
-        wait_for(lambda: self.x.active_window() == window, "the error box to be active")
+        wait_for(lambda: self.x.focused_window() == window, "the error box to take the focus")
         return box, window
 
     def test_the_caption_is_the_application_title(self):
@@ -77,7 +77,7 @@ class ErrorBoxTest(GameTestCase):
         self.x.click_at(*game.button("Neue Zahl").centre)
         self.x.key("Return")
         wait_for(lambda: not self.x.windows_of(game.pid, "^pquobbel1$", True), "the box to close")
-        wait_for(lambda: self.x.active_window() == game.window(), "the main window active again")
+        wait_for(lambda: self.x.focused_window() == game.window(), "the focus back in the window")
         wait_for(lambda: box.focused, "the focus back in the guess box")
         self.assertEqual(box.text, "abc")
         # The caret is back where it was, with nothing selected.

@@ -5,6 +5,7 @@ import unittest
 from .accessibility import Bridge
 from .desktop import shared_desktop
 from .game import Game
+from .waiting import wait_for
 
 
 class GameTestCase(unittest.TestCase):
@@ -31,10 +32,23 @@ class GameTestCase(unittest.TestCase):
 
     def assert_centred(self, window):
         """The whole window, frame included, sits in the middle of the screen (to the pixel that
-        an odd difference leaves)."""
-        info = self.x.window_info(window)
-        left, right, top, bottom = self.x.frame_extents(window)
+        an odd difference leaves). Polled: the window centres itself anew once it is framed."""
         screen_width, screen_height = self.x.screen_size()
-        frame_width, frame_height = info.width + left + right, info.height + top + bottom
-        self.assertAlmostEqual(info.x - left, (screen_width - frame_width) / 2, delta=1)
-        self.assertAlmostEqual(info.y - top, (screen_height - frame_height) / 2, delta=1)
+
+        def offsets():
+            info = self.x.window_info(window)
+            left, right, top, bottom = self.x.frame_extents(window)
+            frame_width, frame_height = info.width + left + right, info.height + top + bottom
+            return (info.x - left - (screen_width - frame_width) / 2,
+                    info.y - top - (screen_height - frame_height) / 2)
+
+        seen = []
+
+        def centred():
+            seen[:] = [offsets()]
+            return all(abs(offset) <= 1 for offset in seen[0])
+
+        try:
+            wait_for(centred, "the window in the middle of the screen", timeout=5)
+        except AssertionError:
+            self.fail(f"the window is off the middle of the screen by {seen[0]}")

@@ -12,8 +12,6 @@ from .waiting import wait_for, wait_until_equal
 CAPTION = "Quobbel (V1.0)"
 PROMPT = "Wählen Sie eine Zahl  zwischen 1 und 100:"
 
-# Names of the controls as a screen reader gets them.
-BUTTON_NAMES = ("Raten", "Information", "Neue Zahl", "Schließen")
 RESULT_TOOLTIP = "Das Ergebnis Ihres Tipps!"
 
 TOO_SMALL = "Die Zahl ist zu klein! :-("
@@ -90,7 +88,7 @@ class Game:
         reachable through the accessibility bridge; returns the accessible main window."""
         window = self.window()
         wait_for(lambda: self._alive_and(self.x.window_info(window).viewable), "the window to show")
-        wait_for(lambda: self.x.active_window() == window, "the window to become active")
+        wait_for(lambda: self.x.focused_window() == window, "the window to take the focus")
         return self.main_window()
 
     def application(self):

@@ -26,7 +26,9 @@ def wait_for(condition, what, timeout=DEFAULT_TIMEOUT):
         if last:
             return last
         if time.monotonic() >= deadline:
-            raise AssertionError(f"timed out after {timeout:.0f} s waiting for {what} (last: {last!r})")
+            raise AssertionError(
+                f"timed out after {timeout:.0f} s waiting for {what} (last: {last!r})"
+            )
         time.sleep(_INTERVAL)
 
 

@@ -77,10 +77,6 @@ class X11:
         match = re.search(r"window state:\s*(\w+)", self.property_text(window, "WM_STATE"))
         return match.group(1) if match else None
 
-    def active_window(self):
-        match = re.search(r"window id # (0x[0-9a-f]+)", self.run("xprop", "-root", "_NET_ACTIVE_WINDOW"))
-        return int(match.group(1), 16) if match else None
-
     def focused_window(self):
         return int(self.run("xdotool", "getwindowfocus", "-f").strip() or 0)
 
