@@ -173,7 +173,8 @@ class InformationTest(GameTestCase):
             self.wait_until_closed(game)
         self.assertEqual(game.result_panel().name, RIGHT)
         box = game.wait_for_focus_in_guess_box()
-        self.assertEqual(box.text, str(secret))
+        # Compared without showing the number: a failure must not print the secret.
+        self.assertTrue(box.text == str(secret), "the guess box lost the right guess")
         self.assertEqual(game.guess(str(secret)), RIGHT)
 
 
