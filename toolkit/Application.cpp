@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include "Accessibility.h"
 #include "ApplicationId.h"
 #include "ApplicationTitle.h"
 #include "ErrorReport.h"
@@ -59,6 +60,7 @@ Application::Application(int& argc, char** argv) {
     // whole windows is switched off before Qt reads the setting.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     d = std::make_unique<Private>(argc, argv);
+    installAccessibleInterfaces();
 
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(QApplication::style()->standardPalette());

@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "GlyphButton.h"
+#include "Label.h"
 #include "Panel.h"
 
 #include <algorithm>
@@ -129,6 +130,11 @@ void Form::scaleLayout() {
         if (auto* button = qobject_cast<GlyphButton*>(control)) {
             button->setLayoutScale(layoutScale_);
         }
+        // A label is sized to its text. The font's height is rounded to whole pixels, so at a
+        // scale such as 1.5 the text can come out wider than the scaled box and would be cut.
+        if (qobject_cast<Label*>(control) != nullptr) {
+            control->adjustSize();
+        }
     }
     clientSize_ = QSize(qRound(clientSize_.width() * layoutScale_),
                         qRound(clientSize_.height() * layoutScale_));
@@ -222,6 +228,14 @@ bool Form::event(QEvent* event) {
         applyFont(this, layoutScaleOf(this));
     }
     const bool handled = QWidget::event(event);
+    // On X11 the frame is known only once the window manager has framed the mapped window; the
+    // first centring placed the client area, this one the whole window.
+    if (centreWhenFramed_ && frameGeometry().size() != size()) {
+        centreWhenFramed_ = false;
+        if (windowState() == Qt::WindowNoState) {
+            centreOnPrimaryScreen();
+        }
+    }
     if (event->type() == QEvent::WindowActivate &&
         Application::instance().noteFormActivated(this)) {
         runHandler(onActivate_);
@@ -354,6 +368,7 @@ void Form::showEvent(QShowEvent* event) {
     if (centreWhenShown_) {
         centreWhenShown_ = false;
         centreOnPrimaryScreen();
+        centreWhenFramed_ = frameGeometry().size() == size();
     }
     QWidget::showEvent(event);
 }

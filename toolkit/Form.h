@@ -65,6 +65,7 @@ private:
     int onActivate_ = -1;
     bool shownBefore_ = false;
     bool centreWhenShown_ = false;
+    bool centreWhenFramed_ = false;
     bool focusedBefore_ = false;
 };
 

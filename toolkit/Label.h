@@ -4,7 +4,7 @@
 
 namespace toolkit {
 
-// A label: plain text that never takes the focus.
+// A label: plain text that never takes the focus. On a form it is sized to its text.
 class Label : public QLabel {
     Q_OBJECT
 

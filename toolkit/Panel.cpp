@@ -1,34 +1,10 @@
 #include "Panel.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QPainter>
 
 namespace toolkit {
 namespace {
-
-// A screen reader reads a panel's text as its name. The name is looked up when a reader asks for
-// it: stored as the widget's accessible name on every change of the text, it made Qt build the
-// panel's accessible object there and then, while the window was still being made.
-class PanelAccessible : public QAccessibleWidget {
-public:
-    explicit PanelAccessible(Panel* panel)
-        : QAccessibleWidget(panel) {}
-
-    QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) {
-            return static_cast<const Panel*>(widget())->text();
-        }
-        return QAccessibleWidget::text(kind);
-    }
-};
-
-QAccessibleInterface* panelAccessible(const QString& className, QObject* object) {
-    if (className == QLatin1String(Panel::staticMetaObject.className())) {
-        return new PanelAccessible(static_cast<Panel*>(object));
-    }
-    return nullptr;
-}
 
 // One pixel of bevel along the rectangle's edge; returns the rectangle inside it. The edges are
 // filled as one-pixel strips: the raster engine fills a rectangle far faster than it draws a line,
@@ -55,23 +31,20 @@ Panel::Panel(QWidget* parent)
     // Click focus only until the form has put the panel into its tab order: Qt leaves a widget
     // without any focus policy out of that order. The form then takes the policy away.
     setFocusPolicy(Qt::ClickFocus);
-    static const bool accessibleInstalled = [] {
-        QAccessible::installFactory(panelAccessible);
-        return true;
-    }();
-    Q_UNUSED(accessibleInstalled);
 }
 
 void Panel::setText(const QString& text) {
     if (text == text_) {
         return;
     }
+    const QString previous = text_;
     text_ = text;
-    if (QAccessible::isActive()) {
-        QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&nameChanged);
-    }
     update();
+    // A screen reader announces the new caption: the name changes, and so does the text.
+    QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&nameChanged);
+    QAccessibleTextUpdateEvent textChanged(this, 0, previous, text);
+    QAccessible::updateAccessibility(&textChanged);
 }
 
 void Panel::setBevelOuter(Bevel bevel) {

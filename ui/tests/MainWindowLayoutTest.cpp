@@ -49,34 +49,36 @@ void MainWindowLayoutTest::controls_data() {
     QTest::addColumn<QColor>("colour");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("toolTip");
+    // A label is sized to its text: the stored size at 96 dpi, the text's own elsewhere.
+    QTest::addColumn<bool>("sizedToText");
 
     const QColor black(0, 0, 0);
     const QColor navy(0, 0, 128);
     const QColor windowText = QApplication::palette().color(QPalette::WindowText);
     QTest::newRow("heading") << "PnlUeberschrift" << QRect(8, 8, 353, 49) << 24 << true << navy
                              << "Quobbel (V1.0)"
-                             << "";
+                             << "" << false;
     QTest::newRow("prompt") << "LblEingabe" << QRect(8, 80, 279, 17) << 15 << false << black
                             << "Wählen Sie eine Zahl  zwischen 1 und 100:"
-                            << "";
+                            << "" << true;
     QTest::newRow("guess box") << "EdtEingabe" << QRect(304, 78, 57, 24) << 13 << false
                                << windowText << ""
-                               << "Raten Sie eine Zahl!";
+                               << "Raten Sie eine Zahl!" << false;
     QTest::newRow("result panel") << "PnlErgebnis" << QRect(8, 112, 353, 49) << 16 << true << black
                                   << ""
-                                  << "Das Ergebnis Ihres Tipps!";
+                                  << "Das Ergebnis Ihres Tipps!" << false;
     QTest::newRow("Raten") << "BtnRaten" << QRect(8, 240, 105, 28) << 13 << false << windowText
                            << "&Raten"
-                           << "Bestätigen Sie Ihre Eingabe!";
+                           << "Bestätigen Sie Ihre Eingabe!" << false;
     QTest::newRow("Information") << "BitBtnInformation" << QRect(128, 240, 105, 28) << 13 << false
                                  << windowText << "&Information"
-                                 << "";
+                                 << "" << false;
     QTest::newRow("Neue Zahl") << "BtnNeueZahl" << QRect(8, 280, 105, 28) << 13 << false
                                << windowText << "&Neue Zahl"
-                               << "Starten Sie eine neue Runde!";
+                               << "Starten Sie eine neue Runde!" << false;
     QTest::newRow("Schliessen") << "BtnSchliessen" << QRect(128, 280, 105, 28) << 13 << false
                                 << windowText << "&Schließen"
-                                << "Und tschüs...!";
+                                << "Und tschüs...!" << false;
 }
 
 void MainWindowLayoutTest::controls() {
@@ -87,6 +89,7 @@ void MainWindowLayoutTest::controls() {
     QFETCH(QColor, colour);
     QFETCH(QString, text);
     QFETCH(QString, toolTip);
+    QFETCH(bool, sizedToText);
 
     MainWindowFixture fixture;
     QVERIFY(fixture.showAndActivate());
@@ -94,7 +97,17 @@ void MainWindowLayoutTest::controls() {
     QVERIFY(control != nullptr);
     const QRect expected(scaled(geometry.x()), scaled(geometry.y()), scaled(geometry.width()),
                          scaled(geometry.height()));
-    QCOMPARE(control->geometry(), expected);
+    if (sizedToText) {
+        // Font heights are whole pixels, so the text need not scale as exactly as the boxes.
+        QCOMPARE(control->pos(), expected.topLeft());
+        QCOMPARE(control->size(), control->sizeHint());
+        if (scale_ == 1.0) {
+            QCOMPARE(control->size(), geometry.size());
+        }
+        QVERIFY(control->geometry().right() < fixture.guessBox()->geometry().left());
+    } else {
+        QCOMPARE(control->geometry(), expected);
+    }
     QCOMPARE(control->font().pixelSize(), scaled(fontHeight));
     QCOMPARE(control->font().bold(), bold);
     QCOMPARE(QFontInfo(control->font()).family(), QFontInfo(QFont("Arial")).family());

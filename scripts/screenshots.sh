@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Builds the game and takes the pictures in docs/screenshots (or in the folder given as argument):
+# the main window, the error box, a tooltip and the information dialog, at 96 and at 144 dpi,
+# each on an invisible X server with openbox.
+set -euo pipefail
+
+# A folder named on the command line is taken from where the script was started.
+output=${1:+$(realpath -m -- "$1")}
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+output=${output:-docs/screenshots}
+
+scripts/setup.sh
+scripts/build.sh --target pQuobbel1
+
+# Debian's own Python: python3-pyatspi is installed for it.
+/usr/bin/python3 -W ignore::DeprecationWarning -W ignore::ImportWarning \
+    scripts/screenshots.py build/app/pQuobbel1 "$output"
