@@ -4,14 +4,8 @@ import unittest
 
 from quobbel_e2e.case import GameTestCase
 from quobbel_e2e.game import ANSWERS
-from quobbel_e2e.waiting import hold_for, wait_for
-
-
-def focus_schliessen(game):
-    # Tab order from the guess box: Raten, Neue Zahl, Information, Schließen.
-    game.x.key("Tab", "Tab", "Tab", "Tab")
-    button = game.button("Schließen")
-    wait_for(lambda: button.focused, "the focus on Schließen")
+from quobbel_e2e.pressing import ways_to_press
+from quobbel_e2e.waiting import hold_for
 
 
 def alt_f4(game):
@@ -32,40 +26,12 @@ def taskbar_close(game):
     game.x.close_through_window_manager(game.window())
 
 
-def click_schliessen(game):
-    game.x.click_at(*game.button("Schließen").centre)
-
-
-def alt_s(game):
-    game.x.key("alt+s")
-
-
-def enter_on_schliessen(game):
-    focus_schliessen(game)
-    game.x.key("Return")
-
-
-def space_on_schliessen(game):
-    focus_schliessen(game)
-    game.x.key("space")
-
-
-def bare_s_on_a_button(game):
-    game.x.key("Tab")
-    wait_for(lambda: game.button("Raten").focused, "the focus on Raten")
-    game.x.key("s")
-
-
 CLOSE_PATHS = {
     "Alt+F4": alt_f4,
     "the close box": close_box,
     "the window menu's Close": system_menu_close,
     "a taskbar's close request": taskbar_close,
-    "a click on Schließen": click_schliessen,
-    "Alt+S": alt_s,
-    "Enter on Schließen": enter_on_schliessen,
-    "Space on Schließen": space_on_schliessen,
-    "S while a button has the focus": bare_s_on_a_button,
+    **ways_to_press("Schließen", "s"),
 }
 
 

@@ -4,47 +4,10 @@ import unittest
 
 from quobbel_e2e.case import GameTestCase
 from quobbel_e2e.game import ANSWERS, RIGHT
+from quobbel_e2e.pressing import ways_to_press
 from quobbel_e2e.waiting import wait_for
 
-
-def click(game):
-    game.x.click_at(*game.button("Neue Zahl").centre)
-
-
-def alt_n(game):
-    game.x.key("alt+n")
-
-
-def focus_neue_zahl(game):
-    # Tab order from the guess box: Raten, then Neue Zahl.
-    game.x.key("Tab", "Tab")
-    button = game.button("Neue Zahl")
-    wait_for(lambda: button.focused, "the focus on Neue Zahl")
-
-
-def enter_on_the_button(game):
-    focus_neue_zahl(game)
-    game.x.key("Return")
-
-
-def space_on_the_button(game):
-    focus_neue_zahl(game)
-    game.x.key("space")
-
-
-def bare_n_on_a_button(game):
-    game.x.key("Tab")
-    wait_for(lambda: game.button("Raten").focused, "the focus on Raten")
-    game.x.key("n")
-
-
-WAYS = {
-    "a click": click,
-    "Alt+N": alt_n,
-    "Enter on the button": enter_on_the_button,
-    "Space on the button": space_on_the_button,
-    "N while a button has the focus": bare_n_on_a_button,
-}
+WAYS = ways_to_press("Neue Zahl", "n")
 
 
 class NewRoundTest(GameTestCase):
