@@ -1,7 +1,8 @@
 // Starts a program and watches the X server from outside it until the first frame of its window
 // arrives: the first DAMAGE of a top-level window with the given title. Prints the time from
 // starting the process to that frame and the process's peak resident memory (VmHWM) read at that
-// moment, then ends the program.
+// moment, then ends the program. The damage that the server reports when it copies a window's
+// contents for a move (it comes straight after the move's ConfigureNotify) is not a frame.
 //
 //   quobbel_first_frame [--timeout-ms N] [--verbose] TITLE PROGRAM [ARGUMENTS...]
 //   -> first_frame_ms 123.456 vm_hwm_kb 45678
@@ -144,7 +145,17 @@ private:
 
     bool handle(xcb_generic_event_t* event, Clock::duration at) {
         const std::uint8_t type = event->response_type & 0x7f;
-        if (type == XCB_CREATE_NOTIFY) {
+        const bool copiedByMove = movedJustBefore_ && type == damageEvent_;
+        movedJustBefore_ = type == XCB_CONFIGURE_NOTIFY;
+        if (type == XCB_CONFIGURE_NOTIFY) {
+            log(at, "configured", reinterpret_cast<xcb_configure_notify_event_t*>(event)->window);
+        } else if (copiedByMove) {
+            // Emptied, so that the next drawing is reported again.
+            const auto* damaged = reinterpret_cast<xcb_damage_notify_event_t*>(event);
+            log(at, "copied", damaged->drawable);
+            xcb_damage_subtract(connection_, damaged->damage, XCB_NONE, XCB_NONE);
+            xcb_flush(connection_);
+        } else if (type == XCB_CREATE_NOTIFY) {
             const auto* created = reinterpret_cast<xcb_create_notify_event_t*>(event);
             if (created->parent == root_) {
                 track(created->window);
@@ -203,6 +214,8 @@ private:
     xcb_atom_t netWmName_;
     xcb_atom_t utf8String_;
     std::uint8_t damageEvent_ = 0;
+    // The event just handled was a ConfigureNotify.
+    bool movedJustBefore_ = false;
     std::map<xcb_window_t, Window> windows_;
 };
 
