@@ -4,6 +4,7 @@
 #include "GlyphButton.h"
 #include "Label.h"
 #include "Panel.h"
+#include "Placement.h"
 
 #include <algorithm>
 #include <array>
@@ -228,9 +229,9 @@ bool Form::event(QEvent* event) {
         applyFont(this, layoutScaleOf(this));
     }
     const bool handled = QWidget::event(event);
-    // On X11 the frame is known only once the window manager has framed the mapped window; the
-    // first centring placed the client area, this one the whole window.
-    if (centreWhenFramed_ && frameGeometry().size() != size()) {
+    // On X11 the frame is known only once the window manager has framed the mapped window, which
+    // moves it; the first centring placed the client area, this one the whole window.
+    if (centreWhenFramed_ && event->type() == QEvent::Move && frameGeometry().size() != size()) {
         centreWhenFramed_ = false;
         if (windowState() == Qt::WindowNoState) {
             centreOnPrimaryScreen();
@@ -378,14 +379,9 @@ void Form::centreOnPrimaryScreen() {
     if (screen == nullptr) {
         return;
     }
-    const QRect area = screen->geometry();
-    const QRect frame = frameGeometry();
-    const int frameWidth = frame.width() - width();
-    const int frameHeight = frame.height() - height();
-    const int left = area.x() + std::max(0, (area.width() - width() - frameWidth) / 2);
-    const int top = area.y() + std::max(0, (area.height() - height() - frameHeight) / 2);
-    if (pos() != QPoint(left, top)) {
-        move(left, top);
+    const QPoint place = centredFramePosition(screen->geometry(), frameGeometry().size());
+    if (pos() != place) {
+        move(place);
     }
 }
 

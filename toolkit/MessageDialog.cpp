@@ -5,6 +5,7 @@
 #include "Clipboard.h"
 #include "FocusKeeper.h"
 #include "Form.h"
+#include "Placement.h"
 
 #include <algorithm>
 #include <vector>
@@ -248,11 +249,7 @@ void MessageForm::centreOn(const QScreen* screen, const QWidget* owner) {
         frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
                          outer.right() - inner.right(), outer.bottom() - inner.bottom());
     }
-    const QRect area = screen->geometry();
-    const int outerWidth = width() + frame.left() + frame.right();
-    const int outerHeight = height() + frame.top() + frame.bottom();
-    move(area.x() + std::max(0, (area.width() - outerWidth) / 2),
-         area.y() + std::max(0, (area.height() - outerHeight) / 2));
+    move(centredFramePosition(screen->geometry(), size().grownBy(frame)));
 }
 
 QString MessageForm::content() const {
