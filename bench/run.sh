@@ -152,20 +152,23 @@ for length in 1 2 3 4 6 8 11 16 24 32 48 64; do
 done
 
 echo
+# dpi_rows MEASURE FORMAT LIMIT: a row a dpi of MEASURE (startup_ms, peak_mb), game against floor,
+# whose ratio must not exceed LIMIT.
+dpi_rows() {
+    local dpi ours theirs r
+    for dpi in "${dpis[@]}"; do
+        ours=$("$1" "game-$dpi")
+        theirs=$("$1" "floor-$dpi")
+        r=$(ratio "$ours" "$theirs")
+        # shellcheck disable=SC2059 # the format is the caller's
+        row "$dpi dpi" "$(printf "$2" "$ours")" "$(printf "$2" "$theirs")" "$r" \
+            "<= $3 $(verdict "$r" "<=" "$3")"
+    done
+}
 echo "Start-up to the first frame on X (DAMAGE), median of $pairs pairs: ms (ratio: game / floor)"
-for dpi in "${dpis[@]}"; do
-    ours=$(startup_ms "game-$dpi")
-    theirs=$(startup_ms "floor-$dpi")
-    r=$(ratio "$ours" "$theirs")
-    row "$dpi dpi" "$ours" "$theirs" "$r" "<= 1.00 $(verdict "$r" "<=" 1.00)"
-done
+dpi_rows startup_ms '%s' 1.00
 echo "Peak resident memory (VmHWM) at the first frame, median: MiB (ratio: game / floor)"
-for dpi in "${dpis[@]}"; do
-    ours=$(peak_mb "game-$dpi")
-    theirs=$(peak_mb "floor-$dpi")
-    r=$(ratio "$ours" "$theirs")
-    row "$dpi dpi" "$(printf '%.1f' "$ours")" "$(printf '%.1f' "$theirs")" "$r" "<= 1.05 $(verdict "$r" "<=" 1.05)"
-done
+dpi_rows peak_mb '%.1f' 1.05
 
 echo
 n=$(grep -c '^sample_us' "$work/response-game")
