@@ -5,6 +5,7 @@
 #include "ApplicationTitle.h"
 #include "ErrorReport.h"
 #include "Form.h"
+#include "FrameExtents.h"
 #include "PngResource.h"
 #include "Resources.h"
 #include "TooltipManager.h"
@@ -47,6 +48,8 @@ struct Application::Private {
         : qt(argc, argv) {}
 
     GuardedQApplication qt;
+    // Asked as soon as there is a connection, so that the answer is there when a form shows.
+    FrameExtentsProbe frameExtents;
     QString title;
     std::unique_ptr<TooltipManager> tooltips;
     std::vector<std::unique_ptr<Form>> forms;
@@ -93,6 +96,10 @@ QString Application::title() const {
 
 TooltipManager& Application::tooltips() {
     return *d->tooltips;
+}
+
+std::optional<QMargins> Application::expectedFrameMargins() {
+    return d->frameExtents.answer();
 }
 
 Form* Application::mainForm() const {

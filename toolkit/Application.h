@@ -5,7 +5,9 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 
+#include <QMargins>
 #include <QString>
 
 class QApplication;
@@ -31,6 +33,9 @@ public:
 
     QString title() const;
     TooltipManager& tooltips();
+    // The frame the window manager will put around a form, known before any form is shown;
+    // empty where the platform does not tell it ahead.
+    std::optional<QMargins> expectedFrameMargins();
 
     // Creates a form owned by the application; the first one created is the main form, whose
     // closing ends the event loop.

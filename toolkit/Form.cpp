@@ -231,7 +231,8 @@ bool Form::event(QEvent* event) {
     const bool handled = QWidget::event(event);
     // On X11 the frame is known only once the window manager has framed the mapped window, which
     // moves it; the first centring placed the client area, this one the whole window.
-    if (centreWhenFramed_ && event->type() == QEvent::Move && frameGeometry().size() != size()) {
+    if (qEnvironmentVariableIsEmpty("NOFRAMED") && centreWhenFramed_ &&
+        event->type() == QEvent::Move && frameGeometry().size() != size()) {
         centreWhenFramed_ = false;
         if (windowState() == Qt::WindowNoState) {
             centreOnPrimaryScreen();
@@ -379,7 +380,15 @@ void Form::centreOnPrimaryScreen() {
     if (screen == nullptr) {
         return;
     }
-    const QPoint place = centredFramePosition(screen->geometry(), frameGeometry().size());
+    QSize outer = frameGeometry().size();
+    if (outer == size()) {
+        // Not framed yet: the window manager's answer stands in, so that the window maps in its
+        // place and does not have to move again once it is framed.
+        if (const std::optional<QMargins> frame = Application::instance().expectedFrameMargins()) {
+            outer = size().grownBy(*frame);
+        }
+    }
+    const QPoint place = centredFramePosition(screen->geometry(), outer);
     if (pos() != place) {
         move(place);
     }

@@ -1,0 +1,130 @@
+#include "FrameExtents.h"
+
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <xcb/xcb.h>
+
+#include <QGuiApplication>
+
+namespace toolkit {
+namespace {
+
+template <typename Reply> using ReplyPointer = std::unique_ptr<Reply, decltype(&std::free)>;
+
+template <typename Reply> ReplyPointer<Reply> owned(Reply* reply) {
+    return {reply, &std::free};
+}
+
+xcb_connection_t* qtConnection() {
+#if QT_CONFIG(xcb)
+    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+        return x11->connection();
+    }
+#endif
+    return nullptr;
+}
+
+// The root window of the screen that DISPLAY names, the one Qt connected to.
+xcb_window_t defaultRoot(xcb_connection_t* connection) {
+    int screenNumber = 0;
+    char* host = nullptr;
+    int display = 0;
+    if (xcb_parse_display(nullptr, &host, &display, &screenNumber) != 0) {
+        std::free(host);
+    }
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+    xcb_window_t root = XCB_WINDOW_NONE;
+    if (screens.rem > 0) {
+        root = screens.data->root;
+    }
+    for (int index = 0; screens.rem > 0; ++index, xcb_screen_next(&screens)) {
+        if (index == screenNumber) {
+            return screens.data->root;
+        }
+    }
+    return root;
+}
+
+} // namespace
+
+FrameExtentsProbe::FrameExtentsProbe() {
+    xcb_connection_t* connection = qtConnection();
+    if (connection == nullptr) {
+        return;
+    }
+    const xcb_window_t root = defaultRoot(connection);
+    if (root == XCB_WINDOW_NONE) {
+        return;
+    }
+    static constexpr std::array<const char*, 4> names = {
+        "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS", "_NET_WM_WINDOW_TYPE",
+        "_NET_WM_WINDOW_TYPE_NORMAL"};
+    std::array<xcb_intern_atom_cookie_t, names.size()> cookies{};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        cookies[i] = xcb_intern_atom(connection, 0,
+                                     static_cast<std::uint16_t>(std::strlen(names[i])), names[i]);
+    }
+    std::array<xcb_atom_t, names.size()> atoms{};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const auto reply = owned(xcb_intern_atom_reply(connection, cookies[i], nullptr));
+        if (!reply) {
+            return;
+        }
+        atoms[i] = reply->atom;
+    }
+    const auto [requestAtom, extentsAtom, typeAtom, normalAtom] = atoms;
+
+    // A window like the forms: a normal one, decorated as the window manager decorates any.
+    window_ = xcb_generate_id(connection);
+    xcb_create_window(connection, XCB_COPY_FROM_PARENT, window_, root, 0, 0, 100, 100, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window_, typeAtom, XCB_ATOM_ATOM, 32, 1,
+                        &normalAtom);
+
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = window_;
+    request.type = requestAtom;
+    xcb_send_event(connection, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&request));
+    xcb_flush(connection);
+    connection_ = connection;
+    extentsAtom_ = extentsAtom;
+}
+
+FrameExtentsProbe::~FrameExtentsProbe() {
+    discardWindow();
+}
+
+std::optional<QMargins> FrameExtentsProbe::answer() {
+    if (answer_ || window_ == 0) {
+        return answer_;
+    }
+    const xcb_get_property_cookie_t cookie =
+        xcb_get_property(connection_, 0, window_, extentsAtom_, XCB_ATOM_CARDINAL, 0, 4);
+    const auto reply = owned(xcb_get_property_reply(connection_, cookie, nullptr));
+    if (reply && reply->type == XCB_ATOM_CARDINAL && reply->format == 32 &&
+        xcb_get_property_value_length(reply.get()) == 4 * sizeof(std::uint32_t)) {
+        // left, right, top, bottom
+        const auto* extents =
+            static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+        answer_ = QMargins(static_cast<int>(extents[0]), static_cast<int>(extents[2]),
+                           static_cast<int>(extents[1]), static_cast<int>(extents[3]));
+        discardWindow();
+    }
+    return answer_;
+}
+
+void FrameExtentsProbe::discardWindow() {
+    if (connection_ != nullptr && window_ != 0) {
+        xcb_destroy_window(connection_, window_);
+        xcb_flush(connection_);
+        window_ = 0;
+    }
+}
+
+} // namespace toolkit

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include <QMargins>
+
+struct xcb_connection_t;
+
+namespace toolkit {
+
+// The frame that the window manager puts around a normal top-level window, asked of it before
+// the first window is shown. An X11 window manager frames a window only once it maps, so until
+// then Qt knows no frame, and a window placed by its frame would have to move again just as it
+// appears. Asked ahead of time (the EWMH request for frame extents, made for a window of the
+// probe's own that is never mapped), the window manager has usually answered by the time a form
+// is shown. Elsewhere than on X11 the probe asks nothing and knows nothing.
+class FrameExtentsProbe {
+public:
+    // Sends the request and does not wait for the answer.
+    FrameExtentsProbe();
+    ~FrameExtentsProbe();
+    FrameExtentsProbe(const FrameExtentsProbe&) = delete;
+    FrameExtentsProbe& operator=(const FrameExtentsProbe&) = delete;
+
+    // The window manager's answer (one round trip to the X server until it is there). Empty where
+    // there is no X11 window manager that answers such requests, or where it has not answered
+    // yet: then a later call asks again.
+    std::optional<QMargins> answer();
+
+private:
+    void discardWindow();
+
+    xcb_connection_t* connection_ = nullptr;
+    std::uint32_t window_ = 0;
+    std::uint32_t extentsAtom_ = 0;
+    std::optional<QMargins> answer_;
+};
+
+} // namespace toolkit
