@@ -62,10 +62,16 @@ Application::Application(int& argc, char** argv) {
     // Forms scale their layout to the display's dots per inch themselves, so Qt's own scaling of
     // whole windows is switched off before Qt reads the setting.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    // The Fusion style, named before Qt starts: set afterwards, Qt would first look through its
+    // style plugins for the desktop's style and make that, only to throw it away again.
+    qputenv("QT_STYLE_OVERRIDE", "Fusion");
     d = std::make_unique<Private>(argc, argv);
     installAccessibleInterfaces();
 
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // A -style argument still wins over the variable; the game is drawn in Fusion all the same.
+    if (QApplication::style()->name().compare(QLatin1String("Fusion"), Qt::CaseInsensitive) != 0) {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    }
     QApplication::setPalette(QApplication::style()->standardPalette());
 
     d->title = titleFromFileName(QCoreApplication::applicationFilePath());
