@@ -2,7 +2,10 @@
 // arrives: the first DAMAGE of a top-level window with the given title. Prints the time from
 // starting the process to that frame and the process's peak resident memory (VmHWM) read at that
 // moment, then ends the program. The damage that the server reports when it copies a window's
-// contents for a move (it comes straight after the move's ConfigureNotify) is not a frame.
+// contents for a move is not a frame: it comes straight after the ConfigureNotify of a mapped
+// window whose place changed (and any more ConfigureNotify that came with it). A ConfigureNotify
+// that leaves the place as it was, as the window manager sends when it restacks a window, copies
+// nothing, and the damage after it is the program's.
 //
 //   quobbel_first_frame [--timeout-ms N] [--verbose] TITLE PROGRAM [ARGUMENTS...]
 //   -> first_frame_ms 123.456 vm_hwm_kb 45678
@@ -21,6 +24,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 
@@ -134,6 +138,8 @@ public:
 private:
     struct Window {
         bool titled = false;
+        bool mapped = false;
+        std::optional<std::pair<std::int16_t, std::int16_t>> place;
     };
 
     void log(Clock::duration at, const char* what, xcb_window_t window) const {
@@ -146,9 +152,22 @@ private:
     bool handle(xcb_generic_event_t* event, Clock::duration at) {
         const std::uint8_t type = event->response_type & 0x7f;
         const bool copiedByMove = movedJustBefore_ && type == damageEvent_;
-        movedJustBefore_ = type == XCB_CONFIGURE_NOTIFY;
+        // A move can come with further notices (the window manager restacks the frame it moved):
+        // the copy's damage follows the whole run of them.
+        movedJustBefore_ = movedJustBefore_ && type == XCB_CONFIGURE_NOTIFY;
         if (type == XCB_CONFIGURE_NOTIFY) {
-            log(at, "configured", reinterpret_cast<xcb_configure_notify_event_t*>(event)->window);
+            const auto* configured = reinterpret_cast<xcb_configure_notify_event_t*>(event);
+            log(at, "configured", configured->window);
+            // The window manager's synthetic notices give places on the root, not moves.
+            const bool synthetic = (event->response_type & 0x80) != 0;
+            const auto window = windows_.find(configured->window);
+            if (!synthetic && window != windows_.end()) {
+                const std::pair place{configured->x, configured->y};
+                movedJustBefore_ =
+                    movedJustBefore_ || (window->second.mapped && window->second.place &&
+                                         *window->second.place != place);
+                window->second.place = place;
+            }
         } else if (copiedByMove) {
             // Emptied, so that the next drawing is reported again.
             const auto* damaged = reinterpret_cast<xcb_damage_notify_event_t*>(event);
@@ -159,6 +178,7 @@ private:
             const auto* created = reinterpret_cast<xcb_create_notify_event_t*>(event);
             if (created->parent == root_) {
                 track(created->window);
+                windows_[created->window].place = std::pair{created->x, created->y};
                 log(at, "created", created->window);
             }
         } else if (type == XCB_PROPERTY_NOTIFY) {
@@ -168,8 +188,15 @@ private:
                 windows_[changed->window].titled = hasTitle(changed->window);
                 log(at, windows_[changed->window].titled ? "titled" : "named", changed->window);
             }
-        } else if (type == XCB_MAP_NOTIFY) {
-            log(at, "mapped", reinterpret_cast<xcb_map_notify_event_t*>(event)->window);
+        } else if (type == XCB_MAP_NOTIFY || type == XCB_UNMAP_NOTIFY) {
+            const bool mapped = type == XCB_MAP_NOTIFY;
+            const xcb_window_t window =
+                mapped ? reinterpret_cast<xcb_map_notify_event_t*>(event)->window
+                       : reinterpret_cast<xcb_unmap_notify_event_t*>(event)->window;
+            log(at, mapped ? "mapped" : "unmapped", window);
+            if (const auto tracked = windows_.find(window); tracked != windows_.end()) {
+                tracked->second.mapped = mapped;
+            }
         } else if (type == damageEvent_) {
             const auto* damaged = reinterpret_cast<xcb_damage_notify_event_t*>(event);
             log(at, "damaged", damaged->drawable);
