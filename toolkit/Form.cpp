@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDynamicPropertyChangeEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QStyle>
@@ -130,11 +131,6 @@ void Form::scaleLayout() {
         }
         if (auto* button = qobject_cast<GlyphButton*>(control)) {
             button->setLayoutScale(layoutScale_);
-        }
-        // A label is sized to its text. The font's height is rounded to whole pixels, so at a
-        // scale such as 1.5 the text can come out wider than the scaled box and would be cut.
-        if (qobject_cast<Label*>(control) != nullptr) {
-            control->adjustSize();
         }
     }
     clientSize_ = QSize(qRound(clientSize_.width() * layoutScale_),
@@ -364,6 +360,26 @@ void Form::setVisible(bool visible) {
         centreOnPrimaryScreen();
     }
     QWidget::setVisible(visible);
+    if (first) {
+        prepareFirstPaint();
+    }
+}
+
+// Runs as soon as the window has been handed to the window system. On X11 the window manager
+// takes some milliseconds to frame and map it, and the first paint waits for that; meanwhile the
+// labels are sized to their texts and the controls' fonts are loaded, work that the first paint
+// needs and that, done before the window was shown, would only have put off its showing.
+void Form::prepareFirstPaint() {
+    for (QWidget* control : findChildren<QWidget*>()) {
+        if (qobject_cast<Label*>(control) != nullptr) {
+            // A label is sized to its text. The font's height is rounded to whole pixels, so at
+            // a scale such as 1.5 the text can come out wider than the scaled box and be cut.
+            control->adjustSize();
+        } else {
+            // Measuring a line loads the font, as painting the first text would.
+            static_cast<void>(QFontMetrics(control->font()).height());
+        }
+    }
 }
 
 void Form::showEvent(QShowEvent* event) {

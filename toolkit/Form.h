@@ -57,6 +57,7 @@ private:
     void moveFocusInTabOrder(bool forward);
     void focusFirstTabStop();
     void centreOnPrimaryScreen();
+    void prepareFirstPaint();
 
     double layoutScale_ = 1.0;
     QSize clientSize_;
