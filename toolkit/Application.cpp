@@ -4,6 +4,7 @@
 #include "ApplicationId.h"
 #include "ApplicationTitle.h"
 #include "ErrorReport.h"
+#include "FontConfigPreload.h"
 #include "Form.h"
 #include "FrameExtents.h"
 #include "PngResource.h"
@@ -65,6 +66,8 @@ Application::Application(int& argc, char** argv) {
     // The Fusion style, named before Qt starts: set afterwards, Qt would first look through its
     // style plugins for the desktop's style and make that, only to throw it away again.
     qputenv("QT_STYLE_OVERRIDE", "Fusion");
+    // The font configuration is read meanwhile; the forms' texts need it first.
+    FontConfigPreload fontConfig;
     d = std::make_unique<Private>(argc, argv);
     installAccessibleInterfaces();
 
@@ -83,6 +86,7 @@ Application::Application(int& argc, char** argv) {
 
     d->tooltips = std::make_unique<TooltipManager>();
     d->qt.installEventFilter(d->tooltips.get());
+    fontConfig.wait();
 }
 
 Application::~Application() {

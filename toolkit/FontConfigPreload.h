@@ -1,0 +1,28 @@
+#pragma once
+
+#include <thread>
+
+namespace toolkit {
+
+// Reads the system's font configuration on a thread of its own while Qt starts up. Fontconfig
+// parses some eighty configuration files and loads its font caches the first time anyone asks
+// it; left to Qt, that is the first control with a text, on the main thread, after everything
+// else has been set up. Read beforehand, the main thread finds it done. Fontconfig sets up its
+// configuration safely from any thread: whoever asks first while it is being read reads it too.
+class FontConfigPreload {
+public:
+    // Starts reading; without a thread to spare, the configuration is read on first use instead.
+    FontConfigPreload();
+    // Waits until the configuration has been read.
+    ~FontConfigPreload();
+    FontConfigPreload(const FontConfigPreload&) = delete;
+    FontConfigPreload& operator=(const FontConfigPreload&) = delete;
+
+    // Waits until the configuration has been read: sooner than reading it again.
+    void wait();
+
+private:
+    std::thread reader_;
+};
+
+} // namespace toolkit
