@@ -6,7 +6,7 @@
 #
 #   --build DIR   the build folder (default: build). Build it in Release or RelWithDebInfo first:
 #                 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo && cmake --build build
-#   --pairs N     start-up pairs (game, floor; the order alternates) per dpi (default 21)
+#   --pairs N     start-up pairs (game, floor; the order alternates) per dpi (default 41)
 #   --samples N   Enter presses per program for the response (default 1000)
 #   --quick       one pair, a few samples and a tiny benchmark time: only shows that it all runs
 #
@@ -16,7 +16,7 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=build
-pairs=21
+pairs=41
 samples=1000
 min_time=0.2
 quick=0
