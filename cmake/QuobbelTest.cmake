@@ -17,13 +17,22 @@ endfunction()
 # The sanitizers' settings for tests of a QUOBBEL_SANITIZE build: every finding fails the test,
 # leaks included; the suppressions name only leaks inside system libraries that we cannot fix.
 # A test registered with add_test itself calls this after setting its own ENVIRONMENT.
+#
+# X11 marks tests on a real X server: there libxkbcommon-x11 hands the X server's keymap names,
+# which end without a NUL, to strndup with their length, which is correct but which ASan's strict
+# string checks report as an overflow; those tests run without the strict checks.
 function(quobbel_sanitizer_environment)
+    cmake_parse_arguments(ARG "X11" "" "" ${ARGN})
     if(NOT QUOBBEL_SANITIZE)
         return()
     endif()
+    set(strict_strings 1)
+    if(ARG_X11)
+        set(strict_strings 0)
+    endif()
     set(supp ${PROJECT_SOURCE_DIR}/tests/sanitizers/lsan.supp)
-    set_property(TEST ${ARGN} APPEND PROPERTY ENVIRONMENT
-        "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
+    set_property(TEST ${ARG_UNPARSED_ARGUMENTS} APPEND PROPERTY ENVIRONMENT
+        "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1:strict_string_checks=${strict_strings}:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
         "LSAN_OPTIONS=suppressions=${supp}:print_suppressions=0"
         "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:report_error_type=1")
 endfunction()
