@@ -8,12 +8,13 @@ namespace toolkit {
 // parses some eighty configuration files and loads its font caches the first time anyone asks
 // it; left to Qt, that is the first control with a text, on the main thread, after everything
 // else has been set up. Read beforehand, the main thread finds it done. Fontconfig sets up its
-// configuration safely from any thread: whoever asks first while it is being read reads it too.
+// configuration safely from any thread, but whoever asks while it is still being read reads it
+// once more for itself: so the main thread waits for the reader before it makes the forms.
 class FontConfigPreload {
 public:
     // Starts reading; without a thread to spare, the configuration is read on first use instead.
     FontConfigPreload();
-    // Waits until the configuration has been read.
+    // Waits for the reader.
     ~FontConfigPreload();
     FontConfigPreload(const FontConfigPreload&) = delete;
     FontConfigPreload& operator=(const FontConfigPreload&) = delete;

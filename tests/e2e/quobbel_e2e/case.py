@@ -32,7 +32,8 @@ class GameTestCase(unittest.TestCase):
 
     def assert_centred(self, window):
         """The whole window, frame included, sits in the middle of the screen (to the pixel that
-        an odd difference leaves). Polled: the window centres itself anew once it is framed."""
+        an odd difference leaves). Polled: where the window manager does not tell its frame
+        ahead, the window centres itself anew once it is framed."""
         screen_width, screen_height = self.x.screen_size()
 
         def offsets():
