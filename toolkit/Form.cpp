@@ -225,10 +225,10 @@ bool Form::event(QEvent* event) {
         applyFont(this, layoutScaleOf(this));
     }
     const bool handled = QWidget::event(event);
-    // On X11 the frame is known only once the window manager has framed the mapped window, which
-    // moves it; the first centring placed the client area, this one the whole window.
-    if (qEnvironmentVariableIsEmpty("NOFRAMED") && centreWhenFramed_ &&
-        event->type() == QEvent::Move && frameGeometry().size() != size()) {
+    // On X11 Qt knows the frame only once the window manager has framed the mapped window. Where
+    // the window manager did not tell it ahead, the first centring placed the client area; this
+    // one places the whole window. Otherwise the window is in its place already.
+    if (centreWhenFramed_ && event->type() == QEvent::Move && frameGeometry().size() != size()) {
         centreWhenFramed_ = false;
         if (windowState() == Qt::WindowNoState) {
             centreOnPrimaryScreen();
