@@ -237,17 +237,20 @@ void MessageForm::lay(const QScreen* screen) {
 }
 
 // The frame is centred; before the window is shown its frame is not known yet, so the owner's
-// frame stands in for it (window managers frame a dialog as they frame its owner).
+// frame stands in for it (window managers frame a dialog as they frame its owner), or, without a
+// framed owner, the frame the window manager said it gives a window.
 void MessageForm::centreOn(const QScreen* screen, const QWidget* owner) {
     if (screen == nullptr) {
         return;
     }
     QMargins frame;
-    if (owner != nullptr) {
+    if (owner != nullptr && owner->frameGeometry() != owner->geometry()) {
         const QRect outer = owner->frameGeometry();
         const QRect inner = owner->geometry();
         frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
                          outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    } else {
+        frame = Application::instance().expectedFrameMargins().value_or(QMargins());
     }
     move(centredFramePosition(screen->geometry(), size().grownBy(frame)));
 }

@@ -3,11 +3,15 @@
 #include "Application.h"
 #include "Form.h"
 #include "GuiTestMain.h"
+#include "MessageDialog.h"
+#include "ModalDialogs.h"
 #include "Placement.h"
 
+#include <cstdlib>
+#include <map>
 #include <optional>
-#include <vector>
 
+#include <QApplication>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -23,28 +27,45 @@ public:
     }
 };
 
-// The frame geometries of a window as it moves, from the first one with a frame.
-class FramedMoves : public QObject {
+// The first place of each window that the window manager has framed, frame included, with the
+// frame it got.
+class FirstFramedPlaces : public QObject {
 public:
-    explicit FramedMoves(QWidget* window)
-        : window_(window) {
-        window->installEventFilter(this);
-    }
+    struct Place {
+        QRect frame;
+        QMargins margins;
+    };
 
-    std::vector<QRect> seen;
+    FirstFramedPlaces() { qApp->installEventFilter(this); }
+
+    std::map<const QWidget*, Place> places;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == window_ && event->type() == QEvent::Move &&
-            window_->frameGeometry().size() != window_->size()) {
-            seen.push_back(window_->frameGeometry());
+        const auto* window = qobject_cast<QWidget*>(watched);
+        if (window != nullptr && window->isWindow() && event->type() == QEvent::Move &&
+            window->frameGeometry().size() != window->size() && places.count(window) == 0) {
+            places[window] = {window->frameGeometry(), window->windowHandle()->frameMargins()};
         }
         return false;
     }
-
-private:
-    QWidget* window_;
 };
+
+QPoint centredOnScreen(const QSize& client, const QMargins& frame) {
+    return toolkit::centredFramePosition(QGuiApplication::primaryScreen()->geometry(),
+                                         client.grownBy(frame));
+}
+
+// The game builds its window meanwhile; here there is nothing to build, so the answer is waited
+// for.
+std::optional<QMargins> awaitFrameExtents() {
+    std::optional<QMargins> answer;
+    static_cast<void>(QTest::qWaitFor([&answer] {
+        answer = toolkit::Application::instance().expectedFrameMargins();
+        return answer.has_value();
+    }));
+    return answer;
+}
 
 } // namespace
 
@@ -61,27 +82,54 @@ private slots:
     // The window manager tells the frame before the first window is shown, and the form maps
     // centred with it: it is in the middle of the screen the moment it is framed, and is not
     // moved again.
-    void theFirstFormMapsCentredInItsFrame() {
-        // The game builds its window meanwhile; here there is nothing to build.
-        std::optional<QMargins> expected;
-        QTRY_VERIFY2((expected = toolkit::Application::instance().expectedFrameMargins()),
-                     "the window manager gave no frame extents");
+    void aFormMapsCentredInItsFrame() {
+        const std::optional<QMargins> expected = awaitFrameExtents();
+        QVERIFY2(expected.has_value(), "the window manager gave no frame extents");
         QVERIFY(expected->top() > 0);
 
+        FirstFramedPlaces places;
         EmptyForm form;
-        FramedMoves moves(&form);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QTRY_VERIFY(!moves.seen.empty());
+        QTRY_VERIFY(places.places.count(&form) == 1);
         // Time for a second move, should the form make one.
         QTest::qWait(300);
 
-        const QMargins actual = form.windowHandle()->frameMargins();
-        QCOMPARE(actual, *expected);
-        const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        const QPoint centred = toolkit::centredFramePosition(screen, form.size().grownBy(actual));
-        QCOMPARE(moves.seen.front().topLeft(), centred);
-        QCOMPARE(form.frameGeometry().topLeft(), centred);
+        const FirstFramedPlaces::Place first = places.places.at(&form);
+        QCOMPARE(first.margins, *expected);
+        QCOMPARE(first.frame.topLeft(), centredOnScreen(form.size(), first.margins));
+        QCOMPARE(form.frameGeometry().topLeft(), first.frame.topLeft());
+    }
+
+    // A message box with no window to stand over (none is active) is centred with the frame the
+    // window manager told, as it maps. That is a normal window's frame; a box of fixed size may
+    // get less of one (openbox leaves off the grip for resizing), and is then off the exact middle
+    // by half the difference, where without the told frame it would be off by half a title bar.
+    void aMessageBoxWithoutOwnerMapsCentredInItsFrame() {
+        const std::optional<QMargins> told = awaitFrameExtents();
+        QVERIFY(told.has_value());
+        QVERIFY(QApplication::activeWindow() == nullptr);
+
+        FirstFramedPlaces places;
+        std::optional<FirstFramedPlaces::Place> first;
+        QSize client;
+        answerNextModal([&](QWidget* box) {
+            if (QTest::qWaitFor([&] { return places.places.count(box) == 1; })) {
+                first = places.places.at(box);
+            }
+            client = box->size();
+        });
+        toolkit::MessageDlg(QStringLiteral("Mitte"), toolkit::MsgDlgType::Information,
+                            toolkit::MsgDlgBtn::Ok, 0);
+
+        QVERIFY2(first.has_value(), "the message box was never framed");
+        const QPoint off = first->frame.topLeft() - centredOnScreen(client, first->margins);
+        const QMargins difference = *told - first->margins;
+        QVERIFY2(std::abs(off.x()) <=
+                         (std::abs(difference.left()) + std::abs(difference.right()) + 1) / 2 &&
+                     std::abs(off.y()) <=
+                         (std::abs(difference.top()) + std::abs(difference.bottom()) + 1) / 2,
+                 qPrintable(QStringLiteral("off the middle by %1, %2").arg(off.x()).arg(off.y())));
     }
 };
 
