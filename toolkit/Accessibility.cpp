@@ -1,6 +1,7 @@
 #include "Accessibility.h"
 
 #include "Form.h"
+#include "MessageForm.h"
 #include "Panel.h"
 
 #include <QAccessibleWidget>
@@ -87,12 +88,31 @@ public:
     }
 };
 
+// An error box or a warning is an alert named by its caption whose value is its text, as a system
+// message box of that kind is; other messages are plain dialogs.
+class AlertAccessible : public QAccessibleWidget {
+public:
+    explicit AlertAccessible(MessageForm* form)
+        : QAccessibleWidget(form, QAccessible::AlertMessage) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Value) {
+            return static_cast<const MessageForm*>(widget())->text();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+};
+
 QAccessibleInterface* layerAccessible(const QString& /*className*/, QObject* object) {
     if (auto* panel = qobject_cast<Panel*>(object)) {
         return new PanelAccessible(panel);
     }
     if (auto* form = qobject_cast<Form*>(object)) {
         return new FormAccessible(form);
+    }
+    if (auto* message = qobject_cast<MessageForm*>(object);
+        message != nullptr && message->isAlert()) {
+        return new AlertAccessible(message);
     }
     if (auto* label = qobject_cast<QLabel*>(object);
         label != nullptr && label->isWindow() && label->windowType() == Qt::ToolTip) {

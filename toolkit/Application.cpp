@@ -2,6 +2,7 @@
 
 #include "Accessibility.h"
 #include "ApplicationId.h"
+#include "ApplicationServices.h"
 #include "ApplicationTitle.h"
 #include "ErrorReport.h"
 #include "FontConfigPreload.h"
@@ -9,8 +10,10 @@
 #include "FrameExtents.h"
 #include "PngResource.h"
 #include "Resources.h"
+#include "ShowCommand.h"
 #include "TooltipManager.h"
 
+#include <stdexcept>
 #include <vector>
 
 #include <QApplication>
@@ -23,6 +26,15 @@ namespace toolkit {
 namespace {
 
 Application* theApplication = nullptr;
+ApplicationPrivate* theState = nullptr;
+
+void showException(const std::exception& error) noexcept {
+    try {
+        showErrorBox(QString::fromUtf8(error.what()));
+    } catch (...) {
+        // Nothing is left to report an error of the report itself to.
+    }
+}
 
 // The last net under the handlers' own: an error that got as far as Qt's event delivery is
 // reported like any other, and the event loop goes on.
@@ -34,9 +46,9 @@ public:
         try {
             return QApplication::notify(receiver, event);
         } catch (const std::exception& error) {
-            Application::instance().showException(error);
+            showException(error);
         } catch (...) {
-            Application::instance().showException(std::runtime_error("Unbekannter Fehler"));
+            showException(std::runtime_error("Unbekannter Fehler"));
         }
         return false;
     }
@@ -44,8 +56,9 @@ public:
 
 } // namespace
 
-struct Application::Private {
-    explicit Private(int& argc, char** argv)
+class ApplicationPrivate {
+public:
+    ApplicationPrivate(int& argc, char** argv)
         : qt(argc, argv) {}
 
     GuardedQApplication qt;
@@ -68,7 +81,8 @@ Application::Application(int& argc, char** argv) {
     qputenv("QT_STYLE_OVERRIDE", "Fusion");
     // The font configuration is read meanwhile; the forms' texts need it first.
     FontConfigPreload fontConfig;
-    d = std::make_unique<Private>(argc, argv);
+    d = std::make_unique<ApplicationPrivate>(argc, argv);
+    theState = d.get();
     installAccessibleInterfaces();
 
     // A -style argument still wins over the variable; the game is drawn in Fusion all the same.
@@ -92,6 +106,7 @@ Application::Application(int& argc, char** argv) {
 Application::~Application() {
     d->forms.clear();
     d.reset();
+    theState = nullptr;
     theApplication = nullptr;
 }
 
@@ -104,14 +119,6 @@ QString Application::title() const {
     return d->title;
 }
 
-TooltipManager& Application::tooltips() {
-    return *d->tooltips;
-}
-
-std::optional<QMargins> Application::expectedFrameMargins() {
-    return d->frameExtents.answer();
-}
-
 Form* Application::mainForm() const {
     return d->forms.empty() ? nullptr : d->forms.front().get();
 }
@@ -120,12 +127,12 @@ void Application::adoptForm(std::unique_ptr<Form> form) {
     d->forms.push_back(std::move(form));
 }
 
-int Application::run(ShowCommand showCommand) {
+int Application::run() {
     Form* form = mainForm();
     if (form == nullptr) {
         return 0;
     }
-    switch (showCommand) {
+    switch (startupShowCommand()) {
     case ShowCommand::Maximized:
         form->showMaximized();
         break;
@@ -141,7 +148,17 @@ int Application::run(ShowCommand showCommand) {
     return 0;
 }
 
-void Application::invokeHandler(const std::function<void()>& handler) noexcept {
+TooltipManager& applicationTooltips() {
+    Q_ASSERT(theState != nullptr);
+    return *theState->tooltips;
+}
+
+std::optional<QMargins> expectedFrameMargins() {
+    Q_ASSERT(theState != nullptr);
+    return theState->frameExtents.answer();
+}
+
+void invokeHandler(const std::function<void()>& handler) noexcept {
     try {
         handler();
     } catch (const std::exception& error) {
@@ -151,24 +168,18 @@ void Application::invokeHandler(const std::function<void()>& handler) noexcept {
     }
 }
 
-void Application::showException(const std::exception& error) noexcept {
-    try {
-        showErrorBox(QString::fromUtf8(error.what()));
-    } catch (...) {
-        // Nothing is left to report an error of the report itself to.
-    }
-}
-
-bool Application::noteFormActivated(Form* form) {
-    if (d->focusedForm == form) {
+bool noteFormActivated(Form* form) {
+    Q_ASSERT(theState != nullptr);
+    if (theState->focusedForm == form) {
         return false;
     }
-    d->focusedForm = form;
+    theState->focusedForm = form;
     return true;
 }
 
-void Application::terminate() {
-    QMetaObject::invokeMethod(&d->qt, &QCoreApplication::quit, Qt::QueuedConnection);
+void requestTermination() {
+    Q_ASSERT(theState != nullptr);
+    QMetaObject::invokeMethod(&theState->qt, &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
 } // namespace toolkit

@@ -1,9 +1,8 @@
 #include "ErrorReport.h"
 
-#include "FocusKeeper.h"
+#include "MessageForm.h"
 
 #include <QCoreApplication>
-#include <QMessageBox>
 
 namespace toolkit {
 
@@ -15,12 +14,8 @@ QString withFullStop(const QString& message) {
 }
 
 void showErrorBox(const QString& message) {
-    const FocusKeeper keeper;
-    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(),
-                    withFullStop(message), QMessageBox::Ok, keeper.activeWindow());
-    box.setTextFormat(Qt::PlainText);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    showMessage(withFullStop(message), QCoreApplication::applicationName(), MsgDlgType::Error,
+                MsgDlgBtn::Ok, TitleIcon::Application);
 }
 
 } // namespace toolkit

@@ -8,9 +8,10 @@ namespace toolkit {
 // message is empty or already ends in "." or in a character whose code is below that of ".".
 QString withFullStop(const QString& message);
 
-// Shows the error box: the message with its full stop, the application title as caption, the
-// stop icon and one OK button, as plain text. Every window of the program is blocked while it is
-// open; afterwards the window that was active and the control that had the focus get them back.
+// Shows the error box: the message with its full stop as plain text, the application title as
+// caption, the error icon and one OK button, with the message dialog's keys and its copy key.
+// Every window of the program is blocked while it is open; afterwards the window that was active
+// and the control that had the focus get them back.
 void showErrorBox(const QString& message);
 
 } // namespace toolkit

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <cstdint>
+#include <memory>
 #include <optional>
 
 #include <QMargins>
-
-struct xcb_connection_t;
 
 namespace toolkit {
 
@@ -29,11 +27,8 @@ public:
     std::optional<QMargins> answer();
 
 private:
-    void discardWindow();
-
-    xcb_connection_t* connection_ = nullptr;
-    std::uint32_t window_ = 0;
-    std::uint32_t extentsAtom_ = 0;
+    class Request;
+    std::unique_ptr<Request> request_;
     std::optional<QMargins> answer_;
 };
 

@@ -16,7 +16,7 @@ ShowCommand parseShowCommand(QByteArrayView value) {
     return ShowCommand::Normal;
 }
 
-ShowCommand showCommandFromEnvironment() {
+ShowCommand startupShowCommand() {
     return parseShowCommand(qgetenv(showCommandVariable));
 }
 

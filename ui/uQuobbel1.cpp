@@ -1,6 +1,7 @@
 #include "uQuobbel1.h"
 
 #include "MessageDialog.h"
+#include "Runde.h"
 #include "ui_uQuobbel1.h"
 
 #include <QStringView>
@@ -22,7 +23,10 @@ constexpr QStringView Informationstext = u"Quobbel (V1.0)\r"
 
 } // namespace
 
-TForm1::TForm1(quobbel::Saatquelle uhr, QWidget* parent)
+TForm1::TForm1(QWidget* parent)
+    : TForm1(quobbel::SaatAusDerUhr, parent) {}
+
+TForm1::TForm1(std::function<std::uint32_t()> uhr, QWidget* parent)
     : toolkit::Form(parent)
     , ui(std::make_unique<Ui::TForm1>())
     , uhr_(std::move(uhr)) {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Form.h"
-#include "Runde.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -15,8 +15,10 @@ class TForm1 : public toolkit::Form {
     Q_OBJECT
 
 public:
+    // The round starts seed from the clock.
+    explicit TForm1(QWidget* parent = nullptr);
     // The round starts seed from uhr; tests pass a clock of their own.
-    explicit TForm1(quobbel::Saatquelle uhr = quobbel::SaatAusDerUhr, QWidget* parent = nullptr);
+    explicit TForm1(std::function<std::uint32_t()> uhr, QWidget* parent = nullptr);
     ~TForm1() override;
 
 private slots:
@@ -27,6 +29,6 @@ private slots:
 
 private:
     std::unique_ptr<Ui::TForm1> ui;
-    quobbel::Saatquelle uhr_;
+    std::function<std::uint32_t()> uhr_;
     std::int32_t Zufallszahl = 0;
 };

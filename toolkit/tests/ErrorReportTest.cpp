@@ -1,13 +1,12 @@
 #include "ErrorReport.h"
 
 #include "Application.h"
+#include "ApplicationServices.h"
 #include "FocusedWindow.h"
 #include "GuiTestMain.h"
 #include "ModalDialogs.h"
 
 #include <stdexcept>
-
-#include <QMessageBox>
 
 class ErrorReportTest : public QObject {
     Q_OBJECT
@@ -52,30 +51,21 @@ void ErrorReportTest::fullStop() {
 }
 
 void ErrorReportTest::boxShowsThePlainMessageUnderTheApplicationTitle() {
-    QString caption, text;
-    Qt::TextFormat format = Qt::AutoText;
+    SeenMessage seen;
     Qt::WindowModality modality = Qt::NonModal;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    int buttons = 0;
     answerNextModal([&](QWidget* modal) {
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            caption = box->windowTitle();
-            text = box->text();
-            format = box->textFormat();
-            modality = box->windowModality();
-            icon = box->icon();
-            buttons = static_cast<int>(box->buttons().size());
-        }
+        seen = seeMessage(modal);
+        modality = modal->windowModality();
     });
     toolkit::showErrorBox(QStringLiteral("'<b>x</b>&y' ist kein gültiger Integerwert"));
 
-    QCOMPARE(caption, toolkit::Application::instance().title());
-    QCOMPARE(caption, QStringLiteral("toolkit_error_report_test"));
-    QCOMPARE(text, QStringLiteral("'<b>x</b>&y' ist kein gültiger Integerwert."));
-    QCOMPARE(format, Qt::PlainText);
+    QCOMPARE(seen.caption, toolkit::Application::instance().title());
+    QCOMPARE(seen.caption, QStringLiteral("toolkit_error_report_test"));
+    QCOMPARE(seen.text, QStringLiteral("'<b>x</b>&y' ist kein gültiger Integerwert."));
+    QCOMPARE(seen.textFormat, Qt::PlainText);
+    QCOMPARE(seen.type, toolkit::MsgDlgType::Error);
+    QCOMPARE(seen.buttons, QStringList{QStringLiteral("OK")});
     QCOMPARE(modality, Qt::ApplicationModal);
-    QCOMPARE(icon, QMessageBox::Critical);
-    QCOMPARE(buttons, 1);
 }
 
 void ErrorReportTest::focusAndSelectionComeBackAfterTheBox() {
@@ -94,15 +84,9 @@ void ErrorReportTest::focusAndSelectionComeBackAfterTheBox() {
 }
 
 void ErrorReportTest::anEscapingHandlerErrorIsReportedAndGoesNoFurther() {
-    QString reported;
-    answerNextModal([&](QWidget* modal) {
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            reported = box->text();
-        }
-    });
-    toolkit::Application::instance().invokeHandler(
-        [] { throw std::runtime_error("Etwas ging schief"); });
-    QCOMPARE(reported, QStringLiteral("Etwas ging schief."));
+    const NextMessage box;
+    toolkit::invokeHandler([] { throw std::runtime_error("Etwas ging schief"); });
+    QCOMPARE(box.errorBoxText(), QStringLiteral("Etwas ging schief."));
 }
 
 QUOBBEL_GUI_TEST_MAIN(ErrorReportTest)

@@ -2,14 +2,12 @@
 
 #include "GlyphButton.h"
 #include "GuiTestMain.h"
-#include "ModalCatcher.h"
 #include "ModalDialogs.h"
 #include "Panel.h"
 
 #include <stdexcept>
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QScopeGuard>
 
 namespace {
@@ -66,18 +64,13 @@ private slots:
 
     void anErrorInAHandlerGoesToTheErrorReport() {
         SmallForm form(QStringLiteral("failing"));
-        QString reported;
-        answerNextModal([&](QWidget* modal) {
-            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                reported = box->text();
-            }
-        });
+        const NextMessage box;
         form.button->click();
-        QCOMPARE(reported, QStringLiteral("kaputt."));
+        QCOMPARE(box.errorBoxText(), QStringLiteral("kaputt."));
     }
 
-    // The error box is a child of the form; closing it destroys its focused button while the box
-    // is half deleted, and the focus change that causes must leave the box's remains alone.
+    // The error box belongs to the form; closing it destroys its focused button while the box is
+    // half deleted, and the focus change that causes must leave the box's remains alone.
     void theErrorBoxClosesCleanlyAboveAFormWithADefaultButton() {
         SmallForm form(QStringLiteral("failing"), true);
         form.show();
@@ -85,6 +78,7 @@ private slots:
         ModalCatcher catcher;
         form.button->click();
         QCOMPARE(catcher.caught().size(), 1u);
+        QVERIFY(catcher.caught().front().isErrorBox());
         QCOMPARE(catcher.caught().front().text, QStringLiteral("kaputt."));
         QCOMPARE(form.defaultButton(), form.button);
     }

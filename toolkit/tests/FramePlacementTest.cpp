@@ -1,6 +1,7 @@
 // Runs on a real X server with a window manager (see CMakeLists.txt): only there is a window
 // framed after it maps.
 #include "Application.h"
+#include "ApplicationServices.h"
 #include "Form.h"
 #include "GuiTestMain.h"
 #include "MessageDialog.h"
@@ -61,7 +62,7 @@ QPoint centredOnScreen(const QSize& client, const QMargins& frame) {
 std::optional<QMargins> awaitFrameExtents() {
     std::optional<QMargins> answer;
     static_cast<void>(QTest::qWaitFor([&answer] {
-        answer = toolkit::Application::instance().expectedFrameMargins();
+        answer = toolkit::expectedFrameMargins();
         return answer.has_value();
     }));
     return answer;

@@ -6,11 +6,11 @@
 #include "FocusedWindow.h"
 #include "Form.h"
 #include "GuiTestMain.h"
+#include "KeyEvents.h"
 #include "ModalDialogs.h"
 
 #include <QClipboard>
 #include <QLabel>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
@@ -128,14 +128,6 @@ QByteArray clipboardBytes() {
 }
 
 const QString untouched = QStringLiteral("vorher");
-
-QTestEventList keys(std::initializer_list<std::pair<Qt::Key, Qt::KeyboardModifiers>> presses) {
-    QTestEventList events;
-    for (const auto& [key, modifiers] : presses) {
-        events.addKeyClick(key, modifiers);
-    }
-    return events;
-}
 
 QPoint centreOf(const QRect& rect) {
     return {rect.x() + rect.width() / 2, rect.y() + rect.height() / 2};
@@ -355,29 +347,31 @@ void MessageDialogTest::closing_data() {
     const MsgDlgButtons yesNo = MsgDlgBtn::Yes | MsgDlgBtn::No;
     const MsgDlgButtons yesNoCancel = MsgDlgBtn::Yes | MsgDlgBtn::No | MsgDlgBtn::Cancel;
     const QTestEventList none;
-    QTest::newRow("Enter on OK") << ok << Closer::Keys << keys({{Qt::Key_Return, {}}}) << ""
+    QTest::newRow("Enter on OK") << ok << Closer::Keys << keySequence({{Qt::Key_Return, {}}}) << ""
                                  << MsgDlgBtn::Ok;
     QTest::newRow("keypad Enter on OK")
-        << ok << Closer::Keys << keys({{Qt::Key_Enter, Qt::KeypadModifier}}) << "" << MsgDlgBtn::Ok;
-    QTest::newRow("Space on OK") << ok << Closer::Keys << keys({{Qt::Key_Space, {}}}) << ""
+        << ok << Closer::Keys << keySequence({{Qt::Key_Enter, Qt::KeypadModifier}}) << ""
+        << MsgDlgBtn::Ok;
+    QTest::newRow("Space on OK") << ok << Closer::Keys << keySequence({{Qt::Key_Space, {}}}) << ""
                                  << MsgDlgBtn::Ok;
     QTest::newRow("Escape: OK alone is the cancel button")
-        << ok << Closer::Keys << keys({{Qt::Key_Escape, {}}}) << "" << MsgDlgBtn::Ok;
+        << ok << Closer::Keys << keySequence({{Qt::Key_Escape, {}}}) << "" << MsgDlgBtn::Ok;
     QTest::newRow("click on OK") << ok << Closer::Click << none << "OK" << MsgDlgBtn::Ok;
     QTest::newRow("close box or Alt+F4 with OK alone")
         << ok << Closer::CloseRequest << none << "" << MsgDlgBtn::Ok;
     QTest::newRow("Enter clicks the default Yes")
-        << yesNo << Closer::Keys << keys({{Qt::Key_Return, {}}}) << "" << MsgDlgBtn::Yes;
+        << yesNo << Closer::Keys << keySequence({{Qt::Key_Return, {}}}) << "" << MsgDlgBtn::Yes;
     QTest::newRow("Tab to No, then Space")
-        << yesNo << Closer::Keys << keys({{Qt::Key_Tab, {}}, {Qt::Key_Space, {}}}) << ""
+        << yesNo << Closer::Keys << keySequence({{Qt::Key_Tab, {}}, {Qt::Key_Space, {}}}) << ""
         << MsgDlgBtn::No;
     QTest::newRow("Escape: No is the cancel button without Cancel")
-        << yesNo << Closer::Keys << keys({{Qt::Key_Escape, {}}}) << "" << MsgDlgBtn::No;
+        << yesNo << Closer::Keys << keySequence({{Qt::Key_Escape, {}}}) << "" << MsgDlgBtn::No;
     QTest::newRow("close box with Yes and No")
         << yesNo << Closer::CloseRequest << none << "" << MsgDlgBtn::No;
     QTest::newRow("click on No") << yesNo << Closer::Click << none << "No" << MsgDlgBtn::No;
     QTest::newRow("Escape: Cancel is the cancel button")
-        << yesNoCancel << Closer::Keys << keys({{Qt::Key_Escape, {}}}) << "" << MsgDlgBtn::Cancel;
+        << yesNoCancel << Closer::Keys << keySequence({{Qt::Key_Escape, {}}}) << ""
+        << MsgDlgBtn::Cancel;
     QTest::newRow("click on Cancel")
         << yesNoCancel << Closer::Click << none << "Cancel" << MsgDlgBtn::Cancel;
 }
@@ -526,19 +520,13 @@ void MessageDialogTest::aClipboardThatCannotBeOpenedIsReportedAndTheDialogStaysO
     QGuiApplication::clipboard()->setText(untouched);
     const BeepCounter counter;
     const LockedClipboard locked;
-    QString reported;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    std::optional<NextMessage> report;
     bool stillOpen = false;
     QString focusAfterReport;
     bool focusCameBack = false;
     answerNextModal(
         [&](QWidget* dialog) {
-            answerNextModal([&](QWidget* report) {
-                if (auto* box = qobject_cast<QMessageBox*>(report)) {
-                    reported = box->text();
-                    icon = box->icon();
-                }
-            });
+            report.emplace();
             QTest::keyClick(dialog->focusWidget(), Qt::Key_C, Qt::ControlModifier);
             stillOpen = dialog->isVisible() && QApplication::activeModalWidget() == dialog;
             // The dialog gets the activation back as a window manager would give it, later.
@@ -551,8 +539,8 @@ void MessageDialogTest::aClipboardThatCannotBeOpenedIsReportedAndTheDialogStaysO
     const MsgDlgBtn closedBy =
         toolkit::MessageDlg(QStringLiteral("Text"), MsgDlgType::Information, MsgDlgBtn::Ok, 0);
 
-    QCOMPARE(reported, QStringLiteral("Zwischenablage kann nicht geöffnet werden."));
-    QCOMPARE(icon, QMessageBox::Critical);
+    QVERIFY(report.has_value());
+    QCOMPARE(report->errorBoxText(), QStringLiteral("Zwischenablage kann nicht geöffnet werden."));
     QVERIFY(stillOpen);
     QVERIFY(focusCameBack);
     QCOMPARE(focusAfterReport, QStringLiteral("OK"));

@@ -1,5 +1,6 @@
 #include "TooltipManager.h"
 
+#include "ApplicationServices.h"
 #include "Edit.h"
 #include "GlyphButton.h"
 #include "GuiTestMain.h"
@@ -108,7 +109,7 @@ public:
 };
 
 TooltipManager& applicationTooltips() {
-    return toolkit::Application::instance().tooltips();
+    return toolkit::applicationTooltips();
 }
 
 // A manager with a test's own timings; the application's manager steps aside meanwhile.

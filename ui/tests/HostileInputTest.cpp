@@ -1,5 +1,5 @@
 #include "GuiTestMain.h"
-#include "ModalCatcher.h"
+#include "ModalDialogs.h"
 #include "Panel.h"
 #include "Runde.h"
 #include "uQuobbel1.h"
@@ -41,13 +41,11 @@ private slots:
         QTest::keyClick(edit_, Qt::Key_Return);
 
         QCOMPARE(catcher.caught().size(), 1u);
-        const CaughtDialog& box = catcher.caught().front();
+        const SeenMessage& box = catcher.caught().front();
         const QString expected = u'\'' + typed + QStringLiteral("' ist kein gültiger Integerwert.");
-        QCOMPARE(box.icon, QMessageBox::Critical);
+        QVERIFY(box.isErrorBox());
         QCOMPARE(box.text, expected);
         QCOMPARE(box.textFormat, Qt::PlainText);
-        QCOMPARE(box.labelText, expected);
-        QCOMPARE(box.labelFormat, Qt::PlainText);
         QCOMPARE(edit_->text(), typed);
         QCOMPARE(result_->text(), QString());
     }
@@ -82,7 +80,7 @@ private slots:
         QCOMPARE(edit_->text(), inBox);
         QTest::keyClick(edit_, Qt::Key_Return);
         QCOMPARE(catcher.caught().size(), 1u);
-        QCOMPARE(catcher.caught().front().labelText,
+        QCOMPARE(catcher.caught().front().text,
                  u'\'' + inBox + QStringLiteral("' ist kein gültiger Integerwert."));
     }
 

@@ -1,4 +1,5 @@
 #include "GuiTestMain.h"
+#include "KeyEvents.h"
 #include "MainWindowFixture.h"
 #include "ModalDialogs.h"
 
@@ -85,12 +86,6 @@ void open(MainWindowFixture& fixture, const QTestEventList& keys) {
     } else {
         QTestEventList(keys).simulate(QApplication::focusWidget());
     }
-}
-
-QTestEventList key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTestEventList events;
-    events.addKeyClick(k, modifiers);
-    return events;
 }
 
 } // namespace

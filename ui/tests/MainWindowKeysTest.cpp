@@ -1,4 +1,5 @@
 #include "GuiTestMain.h"
+#include "KeyEvents.h"
 #include "MainWindowFixture.h"
 
 #include <QTestEventList>
@@ -16,30 +17,6 @@ private slots:
     void mouseClickFocusesTheButtonAndKeepsTypingOutOfTheBox();
 };
 
-namespace {
-
-QTestEventList sequence(std::initializer_list<std::pair<Qt::Key, Qt::KeyboardModifiers>> presses) {
-    QTestEventList events;
-    for (const auto& [key, modifiers] : presses) {
-        events.addKeyClick(key, modifiers);
-    }
-    return events;
-}
-
-QTestEventList key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    return sequence({{k, modifiers}});
-}
-
-QTestEventList repeated(Qt::Key k, int times, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTestEventList events;
-    for (int i = 0; i < times; ++i) {
-        events.addKeyClick(k, modifiers);
-    }
-    return events;
-}
-
-} // namespace
-
 void MainWindowKeysTest::keys_data() {
     QTest::addColumn<QString>("startFocus");
     QTest::addColumn<QTestEventList>("events");
@@ -54,9 +31,9 @@ void MainWindowKeysTest::keys_data() {
     QTest::newRow("Tab goes from the guess box to Raten")
         << edit << key(Qt::Key_Tab) << raten << Effect::Nothing;
     QTest::newRow("Tab goes round the five tab stops")
-        << edit << repeated(Qt::Key_Tab, 5) << edit << Effect::Nothing;
+        << edit << repeatedKey(Qt::Key_Tab, 5) << edit << Effect::Nothing;
     QTest::newRow("Tab order: Raten, Neue Zahl, Information")
-        << edit << repeated(Qt::Key_Tab, 3) << info << Effect::Nothing;
+        << edit << repeatedKey(Qt::Key_Tab, 3) << info << Effect::Nothing;
     QTest::newRow("Shift+Tab goes back to Schliessen")
         << edit << key(Qt::Key_Backtab, Qt::ShiftModifier) << schliessen << Effect::Nothing;
     QTest::newRow("Tab skips the result panel")
@@ -78,8 +55,8 @@ void MainWindowKeysTest::keys_data() {
     QTest::newRow("Shift+Tab from the result panel goes to Schliessen")
         << ergebnis << key(Qt::Key_Backtab, Qt::ShiftModifier) << schliessen << Effect::Nothing;
     QTest::newRow("arrows move the caret and stay in the guess box")
-        << edit << sequence({{Qt::Key_Right, {}}, {Qt::Key_Left, {}}, {Qt::Key_Down, {}}}) << edit
-        << Effect::Nothing;
+        << edit << keySequence({{Qt::Key_Right, {}}, {Qt::Key_Left, {}}, {Qt::Key_Down, {}}})
+        << edit << Effect::Nothing;
 
     // Enter and Space.
     QTest::newRow("Enter in the guess box judges")

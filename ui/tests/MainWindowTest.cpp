@@ -3,7 +3,6 @@
 #include "ModalDialogs.h"
 
 #include <QClipboard>
-#include <QMessageBox>
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -210,23 +209,15 @@ void MainWindowTest::unreadableGuessIsReportedAndChangesNothing() {
     QTest::keyClicks(fixture.guessBox(), "abc");
     fixture.guessBox()->setSelection(1, 1);
 
-    QString caption, text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    answerNextModal([&](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        if (box != nullptr) {
-            caption = box->windowTitle();
-            text = box->text();
-            icon = box->icon();
-        }
-    });
+    const NextMessage box;
     QTest::keyClick(fixture.guessBox(), Qt::Key_Return);
     QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
 
-    QCOMPARE(text, QStringLiteral("'abc' ist kein gültiger Integerwert."));
-    QCOMPARE(caption, QCoreApplication::applicationName());
-    QVERIFY(caption != fixture.form->windowTitle());
-    QCOMPARE(icon, QMessageBox::Critical);
+    QVERIFY(box.seen().has_value());
+    QCOMPARE(box.seen()->text, QStringLiteral("'abc' ist kein gültiger Integerwert."));
+    QCOMPARE(box.seen()->caption, QCoreApplication::applicationName());
+    QVERIFY(box.seen()->caption != fixture.form->windowTitle());
+    QCOMPARE(box.seen()->type, toolkit::MsgDlgType::Error);
 
     // Play goes on where it was: same texts, same selection, same focus, same round.
     QCOMPARE(fixture.resultPanel()->text(), answerBefore);

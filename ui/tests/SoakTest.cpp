@@ -1,6 +1,6 @@
 #include "EConvertError.h"
 #include "GuiTestMain.h"
-#include "ModalCatcher.h"
+#include "ModalDialogs.h"
 #include "Panel.h"
 #include "Runde.h"
 #include "TextZuZahl.h"
@@ -60,7 +60,10 @@ std::size_t heapInUse() {
 // warm-up instead of growing through the whole run.
 std::vector<QString> characterPool(std::mt19937_64& random) {
     std::vector<QString> pool;
-    auto add = [&pool](char32_t code) { pool.push_back(QString::fromUcs4(&code, 1)); };
+    // One code point each; QString::fromUcs4 would take U+FEFF for a byte-order mark and drop it.
+    auto add = [&pool](char32_t code) {
+        pool.push_back(QStringView(QChar::fromUcs4(code)).toString());
+    };
     for (char32_t c = '0'; c <= '9'; ++c) {
         for (int weight = 0; weight < 8; ++weight) {
             add(c); // digits often, so that many guesses can be read
@@ -126,12 +129,42 @@ struct Event {
     QString target;
 };
 
+// Every kind has its name here; the compiler says when one is missing.
+QLatin1String nameOf(Event::Kind kind) {
+    switch (kind) {
+    case Event::Kind::Type:
+        return QLatin1String("type");
+    case Event::Kind::Paste:
+        return QLatin1String("paste");
+    case Event::Kind::Enter:
+        return QLatin1String("enter");
+    case Event::Kind::Tab:
+        return QLatin1String("tab");
+    case Event::Kind::Arrow:
+        return QLatin1String("arrow");
+    case Event::Kind::Edit:
+        return QLatin1String("edit key");
+    case Event::Kind::AltLetter:
+        return QLatin1String("alt");
+    case Event::Kind::Letter:
+        return QLatin1String("letter");
+    case Event::Kind::Control:
+        return QLatin1String("ctrl");
+    case Event::Kind::Other:
+        return QLatin1String("other");
+    case Event::Kind::Click:
+        return QLatin1String("click");
+    case Event::Kind::Guess:
+        return QLatin1String("guess");
+    case Event::Kind::CloseBox:
+        return QLatin1String("close box");
+    }
+    return QLatin1String("?");
+}
+
 QString describe(const Event& event) {
-    static const std::array<const char*, 13> names = {"type",  "paste",    "enter", "tab",
-                                                      "arrow", "edit key", "alt",   "letter",
-                                                      "ctrl",  "other",    "click", "close box"};
     return QStringLiteral("%1 key=0x%2 mods=0x%3 text=%4 on %5")
-        .arg(QLatin1String(names[static_cast<std::size_t>(event.kind)]))
+        .arg(nameOf(event.kind))
         .arg(event.key, 0, 16)
         .arg(static_cast<int>(event.modifiers), 0, 16)
         .arg(QString::fromLatin1(event.text.toUtf8().toPercentEncoding()), event.target);
@@ -185,8 +218,8 @@ public:
             lastSeed_ = static_cast<std::uint32_t>(clockSeeds_());
             return lastSeed_;
         })
-        , catcher_([this](QDialog& dialog) { dismiss(dialog); }) {
-        catcher_.onCaught = [this](const CaughtDialog& dialog) {
+        , catcher_([this](QWidget& dialog) { dismiss(dialog); }) {
+        catcher_.onCaught = [this](const SeenMessage& dialog) {
             opened_.push_back({dialog, edit_ != nullptr ? edit_->text() : QString()});
         };
         pool_ = characterPool(random_);
@@ -263,7 +296,7 @@ public:
 
 private:
     struct Opened {
-        CaughtDialog dialog;
+        SeenMessage dialog;
         QString guessBox;
     };
 
@@ -276,23 +309,22 @@ private:
 
     // Dialogs (the error box, the information dialog) are closed by one of the ways a player
     // has; what they showed is checked after the event that opened them.
-    void dismiss(QDialog& dialog) {
-        QWidget* focus = dialog.focusWidget() != nullptr ? dialog.focusWidget() : &dialog;
+    void dismiss(QWidget& dialog) {
         switch (pick(3)) {
         case 0:
-            QTest::keyClick(focus, Qt::Key_Escape);
+            pressIn(&dialog, Qt::Key_Escape);
             break;
         case 1:
-            if (auto* box = qobject_cast<QMessageBox*>(&dialog); box && !box->buttons().isEmpty()) {
-                QTest::mouseClick(box->buttons().front(), Qt::LeftButton);
+            if (auto* button = dialog.findChild<QPushButton*>()) {
+                QTest::mouseClick(button, Qt::LeftButton);
             }
             break;
         default:
-            QTest::keyClick(focus, Qt::Key_Return);
+            pressIn(&dialog, Qt::Key_Return);
             break;
         }
-        if (dialog.isVisible()) {
-            dialog.reject();
+        if (auto* box = qobject_cast<QDialog*>(&dialog); box != nullptr && box->isVisible()) {
+            box->reject();
         }
     }
 
@@ -479,11 +511,11 @@ private:
         // error box quotes the guess box literally and leaves the window as it was.
         bool errorBoxShown = false;
         for (const Opened& open : opened_) {
-            if (open.dialog.icon != QMessageBox::Critical) {
+            if (!open.dialog.isErrorBox()) {
                 ++otherDialogs_;
                 if (!unchanged) {
-                    return QStringLiteral("the dialog %1 changed the window")
-                        .arg(open.dialog.className);
+                    return QStringLiteral("the dialog \"%1\" changed the window")
+                        .arg(open.dialog.caption);
                 }
                 continue;
             }
@@ -491,13 +523,11 @@ private:
             ++errorBoxes_;
             const QString expected =
                 u'\'' + open.guessBox + QStringLiteral("' ist kein gültiger Integerwert.");
-            if (open.dialog.labelText != expected || open.dialog.labelFormat != Qt::PlainText ||
-                open.dialog.title != QCoreApplication::applicationName()) {
-                return QStringLiteral("error box \"%1\" (format %2, title \"%3\") for the guess "
-                                      "\"%4\"")
-                    .arg(open.dialog.labelText)
-                    .arg(open.dialog.labelFormat)
-                    .arg(open.dialog.title, open.guessBox);
+            if (open.dialog.text != expected || open.dialog.textFormat != Qt::PlainText) {
+                return QStringLiteral("error box \"%1\" (format %2) for the guess \"%3\"")
+                    .arg(open.dialog.text)
+                    .arg(open.dialog.textFormat)
+                    .arg(open.guessBox);
             }
             if (readable(open.guessBox)) {
                 return QStringLiteral("error box for the readable guess \"%1\"").arg(open.guessBox);

@@ -49,14 +49,36 @@ xcb_window_t defaultRoot(xcb_connection_t* connection) {
 
 } // namespace
 
-FrameExtentsProbe::FrameExtentsProbe() {
+// The request sent for a window of the probe's own, until the window manager has answered it.
+class FrameExtentsProbe::Request {
+public:
+    // Null where there is no X11 connection to ask on.
+    static std::unique_ptr<Request> send();
+    ~Request();
+    Request(const Request&) = delete;
+    Request& operator=(const Request&) = delete;
+
+    std::optional<QMargins> answer();
+
+private:
+    Request(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t extentsAtom)
+        : connection_(connection)
+        , window_(window)
+        , extentsAtom_(extentsAtom) {}
+
+    xcb_connection_t* connection_;
+    xcb_window_t window_;
+    xcb_atom_t extentsAtom_;
+};
+
+std::unique_ptr<FrameExtentsProbe::Request> FrameExtentsProbe::Request::send() {
     xcb_connection_t* connection = qtConnection();
     if (connection == nullptr) {
-        return;
+        return nullptr;
     }
     const xcb_window_t root = defaultRoot(connection);
     if (root == XCB_WINDOW_NONE) {
-        return;
+        return nullptr;
     }
     static constexpr std::array<const char*, 4> names = {
         "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS", "_NET_WM_WINDOW_TYPE",
@@ -70,40 +92,37 @@ FrameExtentsProbe::FrameExtentsProbe() {
     for (std::size_t i = 0; i < names.size(); ++i) {
         const auto reply = owned(xcb_intern_atom_reply(connection, cookies[i], nullptr));
         if (!reply) {
-            return;
+            return nullptr;
         }
         atoms[i] = reply->atom;
     }
     const auto [requestAtom, extentsAtom, typeAtom, normalAtom] = atoms;
 
     // A window like the forms: a normal one, decorated as the window manager decorates any.
-    window_ = xcb_generate_id(connection);
-    xcb_create_window(connection, XCB_COPY_FROM_PARENT, window_, root, 0, 0, 100, 100, 0,
+    const xcb_window_t window = xcb_generate_id(connection);
+    xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, root, 0, 0, 100, 100, 0,
                       XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window_, typeAtom, XCB_ATOM_ATOM, 32, 1,
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, typeAtom, XCB_ATOM_ATOM, 32, 1,
                         &normalAtom);
 
     xcb_client_message_event_t request{};
     request.response_type = XCB_CLIENT_MESSAGE;
     request.format = 32;
-    request.window = window_;
+    request.window = window;
     request.type = requestAtom;
     xcb_send_event(connection, 0, root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&request));
     xcb_flush(connection);
-    connection_ = connection;
-    extentsAtom_ = extentsAtom;
+    return std::unique_ptr<Request>(new Request(connection, window, extentsAtom));
 }
 
-FrameExtentsProbe::~FrameExtentsProbe() {
-    discardWindow();
+FrameExtentsProbe::Request::~Request() {
+    xcb_destroy_window(connection_, window_);
+    xcb_flush(connection_);
 }
 
-std::optional<QMargins> FrameExtentsProbe::answer() {
-    if (answer_ || window_ == 0) {
-        return answer_;
-    }
+std::optional<QMargins> FrameExtentsProbe::Request::answer() {
     const xcb_get_property_cookie_t cookie =
         xcb_get_property(connection_, 0, window_, extentsAtom_, XCB_ATOM_CARDINAL, 0, 4);
     const auto reply = owned(xcb_get_property_reply(connection_, cookie, nullptr));
@@ -112,19 +131,26 @@ std::optional<QMargins> FrameExtentsProbe::answer() {
         // left, right, top, bottom
         const auto* extents =
             static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
-        answer_ = QMargins(static_cast<int>(extents[0]), static_cast<int>(extents[2]),
-                           static_cast<int>(extents[1]), static_cast<int>(extents[3]));
-        discardWindow();
+        return QMargins(static_cast<int>(extents[0]), static_cast<int>(extents[2]),
+                        static_cast<int>(extents[1]), static_cast<int>(extents[3]));
     }
-    return answer_;
+    return std::nullopt;
 }
 
-void FrameExtentsProbe::discardWindow() {
-    if (connection_ != nullptr && window_ != 0) {
-        xcb_destroy_window(connection_, window_);
-        xcb_flush(connection_);
-        window_ = 0;
+FrameExtentsProbe::FrameExtentsProbe()
+    : request_(Request::send()) {}
+
+FrameExtentsProbe::~FrameExtentsProbe() = default;
+
+// Once answered, the answer is kept and the probe's window goes.
+std::optional<QMargins> FrameExtentsProbe::answer() {
+    if (!answer_ && request_ != nullptr) {
+        answer_ = request_->answer();
+        if (answer_) {
+            request_.reset();
+        }
     }
+    return answer_;
 }
 
 } // namespace toolkit

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <QList>
 #include <QPointer>
 #include <QSize>
@@ -7,6 +9,8 @@
 
 namespace toolkit {
 
+class FormHandlers;
+class FormPlacement;
 class GlyphButton;
 
 // Base class of the program's windows, built from a stored form definition. After the
@@ -19,7 +23,8 @@ class GlyphButton;
 //
 // The form gives its controls the keys of a dialog: Enter clicks the focused button or else the
 // default button, access letters click their buttons (with Alt anywhere; alone while a button or a
-// panel has the focus), and the arrow keys walk the tab order from buttons and panels.
+// panel has the focus), and the arrow keys walk the tab order from buttons and panels. It shows
+// in the middle of the primary screen, and its frame cannot be dragged to another size.
 class Form : public QWidget {
     Q_OBJECT
 
@@ -39,34 +44,19 @@ protected:
     void loaded();
 
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void setVisible(bool visible) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void scaleLayout();
-    void bindEvents();
-    int handlerIndex(const char* eventProperty, const QObject* control) const;
-    void runHandler(int methodIndex);
-    void buttonClicked(GlyphButton* button, int methodIndex);
-    bool handleKey(QKeyEvent* key);
-    bool acceptsAccessKey(const QKeyEvent* key) const;
-    GlyphButton* buttonForAccessKey(const QKeyEvent* key) const;
-    void moveFocusInTabOrder(bool forward);
     void focusFirstTabStop();
-    void centreOnPrimaryScreen();
-    void prepareFirstPaint();
 
     double layoutScale_ = 1.0;
     QSize clientSize_;
     QPointer<GlyphButton> defaultButton_;
-    int onCreate_ = -1;
-    int onActivate_ = -1;
-    bool shownBefore_ = false;
-    bool centreWhenShown_ = false;
-    bool centreWhenFramed_ = false;
+    std::unique_ptr<FormHandlers> handlers_;
+    std::unique_ptr<FormPlacement> placement_;
     bool focusedBefore_ = false;
 };
 

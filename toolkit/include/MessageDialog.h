@@ -15,10 +15,10 @@ enum class MsgDlgBtn { Yes = 0x1, No = 0x2, Ok = 0x4, Cancel = 0x8 };
 Q_DECLARE_FLAGS(MsgDlgButtons, MsgDlgBtn)
 Q_DECLARE_OPERATORS_FOR_FLAGS(MsgDlgButtons)
 
-// Shows `text` in a modal message dialog and returns the button that closed it. The dialog is
-// made for this call and gone when it returns; while it is open no other window of the program
-// takes input, and afterwards the window that was active and its focused control get the focus
-// back (an edit box keeps its selection).
+// Shows `text` in a modal message dialog captioned by its type and returns the button that closed
+// it. The dialog is made for this call and gone when it returns; while it is open no other window
+// of the program takes input, and afterwards the window that was active and its focused control
+// get the focus back (an edit box keeps its selection).
 //
 // The text is plain text; each carriage return (and each line feed, or the pair) starts a new
 // line, and lines longer than half the screen's width wrap at word boundaries. The icon of the

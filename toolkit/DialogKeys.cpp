@@ -1,0 +1,123 @@
+#include "DialogKeys.h"
+
+#include "Form.h"
+#include "GlyphButton.h"
+#include "Panel.h"
+
+#include <QKeyEvent>
+#include <QKeySequence>
+
+namespace toolkit {
+namespace {
+
+constexpr auto dialogModifiers =
+    Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+
+bool takesArrowKeys(const QWidget* widget) {
+    return qobject_cast<const QPushButton*>(widget) != nullptr ||
+           qobject_cast<const Panel*>(widget) != nullptr;
+}
+
+} // namespace
+
+DialogKeys::DialogKeys(Form& form)
+    : QObject(&form)
+    , form_(form) {
+    form.installEventFilter(this);
+    for (QWidget* control : form.findChildren<QWidget*>()) {
+        control->installEventFilter(this);
+    }
+}
+
+bool DialogKeys::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        // Access keys are the form's: Qt's own button shortcuts must not click a second time.
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (acceptsAccessKey(key) && buttonForAccessKey(key) != nullptr) {
+            event->accept();
+            return true;
+        }
+    } else if (event->type() == QEvent::KeyPress) {
+        return handleKey(static_cast<const QKeyEvent&>(*event));
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool DialogKeys::acceptsAccessKey(const QKeyEvent& key) const {
+    const auto modifiers = key.modifiers() & dialogModifiers;
+    if (modifiers & (Qt::ControlModifier | Qt::MetaModifier)) {
+        return false;
+    }
+    if (modifiers & Qt::AltModifier) {
+        return true;
+    }
+    const QWidget* focus = form_.focusWidget();
+    return focus != nullptr && takesArrowKeys(focus);
+}
+
+GlyphButton* DialogKeys::buttonForAccessKey(const QKeyEvent& key) const {
+    if (key.key() < Qt::Key_A || key.key() > Qt::Key_Z) {
+        return nullptr;
+    }
+    for (GlyphButton* button : form_.buttons()) {
+        const QKeySequence mnemonic = QKeySequence::mnemonic(button->text());
+        if (!mnemonic.isEmpty() && mnemonic[0].key() == key.key() && button->isEnabled() &&
+            button->isVisible()) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+bool DialogKeys::handleKey(const QKeyEvent& key) {
+    const auto modifiers = key.modifiers() & dialogModifiers;
+    QWidget* focus = form_.focusWidget();
+
+    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
+        if (modifiers == Qt::NoModifier) {
+            auto* button = qobject_cast<GlyphButton*>(focus);
+            if (button == nullptr) {
+                button = form_.defaultButton();
+            }
+            if (button != nullptr && button->isEnabled()) {
+                button->click();
+            }
+        }
+        return true;
+    }
+    if (acceptsAccessKey(key)) {
+        if (GlyphButton* button = buttonForAccessKey(key)) {
+            button->click();
+            return true;
+        }
+    }
+    if (focus != nullptr && takesArrowKeys(focus) && modifiers == Qt::NoModifier) {
+        switch (key.key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            moveFocusInTabOrder(false);
+            return true;
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            moveFocusInTabOrder(true);
+            return true;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+void DialogKeys::moveFocusInTabOrder(bool forward) {
+    const QList<QWidget*> order = form_.tabOrder();
+    if (order.isEmpty()) {
+        return;
+    }
+    const qsizetype current = order.indexOf(form_.focusWidget());
+    const qsizetype count = order.size();
+    const qsizetype next = current < 0 ? 0 : (current + (forward ? 1 : count - 1)) % count;
+    // A keyboard move, as Tab would be: an edit box it reaches selects its text.
+    order[next]->setFocus(Qt::TabFocusReason);
+}
+
+} // namespace toolkit

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+
+class QKeyEvent;
+
+namespace toolkit {
+
+class Form;
+class GlyphButton;
+
+// The keys of a dialog, for a form and its controls (it filters their key events): Enter clicks
+// the focused button or else the default button, and with a modifier nothing; access letters
+// click their buttons, with Alt anywhere and alone while a button or a panel has the focus; the
+// arrow keys walk the tab order, panels included, from buttons and panels.
+class DialogKeys : public QObject {
+public:
+    // Watches the form and every control it holds now.
+    explicit DialogKeys(Form& form);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool handleKey(const QKeyEvent& key);
+    bool acceptsAccessKey(const QKeyEvent& key) const;
+    GlyphButton* buttonForAccessKey(const QKeyEvent& key) const;
+    void moveFocusInTabOrder(bool forward);
+
+    Form& form_;
+};
+
+} // namespace toolkit

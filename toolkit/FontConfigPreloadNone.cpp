@@ -1,0 +1,12 @@
+#include "FontConfigPreload.h"
+
+// Without fontconfig there is nothing to read ahead: Qt's font database is the platform's own.
+namespace toolkit {
+
+FontConfigPreload::FontConfigPreload() = default;
+
+FontConfigPreload::~FontConfigPreload() = default;
+
+void FontConfigPreload::wait() {}
+
+} // namespace toolkit

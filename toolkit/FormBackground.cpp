@@ -1,0 +1,27 @@
+#include "FormBackground.h"
+
+#include <algorithm>
+#include <array>
+
+#include <QPalette>
+#include <QWidget>
+
+namespace toolkit {
+
+void useButtonFaceBackground(QWidget* form) {
+    form->setAutoFillBackground(true);
+    // Most styles' palettes have the button face as the window colour already (Fusion does), and
+    // a palette of the form's own would only be handed down to every control.
+    const QPalette palette = form->palette();
+    const QColor face = palette.color(QPalette::Button);
+    const bool faceAlready = std::ranges::all_of(
+        std::array{QPalette::Active, QPalette::Inactive, QPalette::Disabled},
+        [&](QPalette::ColorGroup group) { return palette.color(group, QPalette::Window) == face; });
+    if (!faceAlready) {
+        QPalette background = palette;
+        background.setColor(QPalette::Window, face);
+        form->setPalette(background);
+    }
+}
+
+} // namespace toolkit

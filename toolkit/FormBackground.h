@@ -1,0 +1,10 @@
+#pragma once
+
+class QWidget;
+
+namespace toolkit {
+
+// Gives a form the button face as its background, filled behind its controls.
+void useButtonFaceBackground(QWidget* form);
+
+} // namespace toolkit

@@ -1,0 +1,29 @@
+#pragma once
+
+namespace toolkit {
+
+class Form;
+
+// The event handlers a form's stored definition binds, by name, to slots of the form:
+//   - on the form, "onCreate" and "onActivate" name the handlers of its creation and activation;
+//   - on a glyph button, "onClick" names the handler its click runs (a Close button closes the
+//     form instead).
+// Every handler runs through the application's handler wrapper, so an error it raises goes to the
+// error report. Handlers are called through the form's own meta-call, which moc generated in the
+// program, so such an error never unwinds through Qt's code before the report catches it.
+class FormHandlers {
+public:
+    // Binds the handlers that the definition names. A named slot the form lacks throws
+    // std::logic_error, so a misnamed handler fails loudly while the form loads.
+    explicit FormHandlers(Form& form);
+
+    void runCreate() const;
+    void runActivate() const;
+
+private:
+    Form& form_;
+    int onCreate_ = -1;
+    int onActivate_ = -1;
+};
+
+} // namespace toolkit

@@ -1,0 +1,61 @@
+#include "LayoutScaling.h"
+
+#include "GlyphButton.h"
+
+#include <QFont>
+#include <QPalette>
+#include <QVariant>
+#include <QWidget>
+
+namespace toolkit {
+namespace {
+
+constexpr int designDpi = 96;
+constexpr int designLineHeight = 16;
+
+QRect scaledRect(const QRect& rect, double scale) {
+    return {qRound(rect.x() * scale), qRound(rect.y() * scale), qRound(rect.width() * scale),
+            qRound(rect.height() * scale)};
+}
+
+} // namespace
+
+double layoutScaleFor(const QWidget* form) {
+    const int measuredLine = qRound(designLineHeight * form->logicalDpiY() / double(designDpi));
+    return static_cast<double>(measuredLine) / designLineHeight;
+}
+
+void applyStoredFont(QWidget* widget, double scale) {
+    const QVariant height = widget->property("fontHeight");
+    if (height.isValid()) {
+        QFont font = widget->font();
+        font.setPixelSize(qRound(height.toInt() * scale));
+        // Full hinting gives the integer advances the layout's text widths were made with.
+        font.setHintingPreference(QFont::PreferFullHinting);
+        widget->setFont(font);
+    }
+    const QVariant colour = widget->property("fontColor");
+    if (colour.isValid()) {
+        QPalette palette = widget->palette();
+        for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+            palette.setColor(role, colour.value<QColor>());
+        }
+        widget->setPalette(palette);
+    }
+}
+
+QSize scaleLayout(QWidget* form, QSize clientSize, double scale) {
+    applyStoredFont(form, scale);
+    for (QWidget* control : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        applyStoredFont(control, scale);
+        if (scale != 1.0) {
+            control->setGeometry(scaledRect(control->geometry(), scale));
+        }
+        if (auto* button = qobject_cast<GlyphButton*>(control)) {
+            button->setLayoutScale(scale);
+        }
+    }
+    return {qRound(clientSize.width() * scale), qRound(clientSize.height() * scale)};
+}
+
+} // namespace toolkit
