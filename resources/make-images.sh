@@ -2,6 +2,8 @@
 # Draws the program's pictures with ImageMagick's convert:
 #   MAINICON.png       the application icon, 32 x 32, at most 16 colours
 #   glyphs/*.png       the 18 x 18 button glyphs, pixel by pixel from the maps below
+#   icons/MAINICON-*.png  MAINICON scaled up pixel for pixel to 64 x 64 and 128 x 128, for the
+#                      icon theme
 # The PNGs are committed; run this again after changing a picture here.
 set -euo pipefail
 
@@ -157,6 +159,13 @@ glyph glyphs/close.png 'E=#703808' 'W=#D89040' 'K=#FFE000' 'F=#806040' 'D=#00000
 .EE...............
 MAP
 
-for file in MAINICON.png glyphs/*.png; do
+# The icon theme's larger renditions of MAINICON, for menus and software centres that want more
+# than 32 x 32 (AppStream asks for at least 64 x 64). -strip leaves out the time stamps, so that
+# the same picture gives the same file.
+for size in 64 128; do
+    convert MAINICON.png -scale "${size}x${size}" -strip "icons/MAINICON-$size.png"
+done
+
+for file in MAINICON.png glyphs/*.png icons/*.png; do
     identify -format "make-images: %f %wx%h, %k colours\n" "$file"
 done

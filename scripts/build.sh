@@ -1,17 +1,40 @@
 #!/usr/bin/env bash
-# Configures build/ (when it has not been configured with these settings yet) and builds it.
-# Extra arguments go to `cmake --build`, e.g. `scripts/build.sh --target pQuobbel1`.
+# Configures build/ (RelWithDebInfo, Ninja, compiler warnings as errors) and builds it.
+#
+#     scripts/build.sh [ARGUMENTS...]          everything: the game, its tests and benchmarks
+#     scripts/build.sh --game [ARGUMENTS...]   the game alone; a build/ configured for everything
+#                                              before is left so, and only the game is built
+#
+# Further arguments go to `cmake --build`, e.g. `scripts/build.sh --target ui_soak_test`.
 set -euo pipefail
 
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-settings=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUOBBEL_WARNINGS_AS_ERRORS=ON)
-cache=build/CMakeCache.txt
+game_only=0
+if [[ ${1:-} == --game ]]; then
+    game_only=1
+    shift
+fi
 
-configured() {
-    [[ -f build/build.ninja && -f $cache ]] &&
-        grep -qx 'CMAKE_BUILD_TYPE:STRING=RelWithDebInfo' "$cache" &&
-        grep -qx 'QUOBBEL_WARNINGS_AS_ERRORS:BOOL=ON' "$cache"
+cache=build/CMakeCache.txt
+common=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUOBBEL_WARNINGS_AS_ERRORS=ON)
+if ((game_only)); then
+    # Neither tests nor benchmarks: their tools need not be installed.
+    wanted=("${common[@]}" -DBUILD_TESTING=OFF -DQUOBBEL_BUILD_BENCHMARKS=OFF)
+else
+    wanted=("${common[@]}" -DBUILD_TESTING=ON -DQUOBBEL_BUILD_BENCHMARKS=ON)
+fi
+
+# True when build/ has every setting of $@ (given as -DNAME=VALUE).
+configured_with() {
+    [[ -f build/build.ninja && -f $cache ]] || return 1
+    local setting name value
+    for setting in "$@"; do
+        setting=${setting#-D}
+        name=${setting%%=*}
+        value=${setting#*=}
+        grep -qE "^${name}:[A-Z]+=${value}\$" "$cache" || return 1
+    done
 }
 
 if [[ -f $cache ]] && ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$cache"; then
@@ -19,7 +42,14 @@ if [[ -f $cache ]] && ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$cache"; then
     exit 1
 fi
 
-if ! configured; then
-    cmake -S . -B build -G Ninja "${settings[@]}"
+if ((game_only)); then
+    if ! configured_with "${common[@]}"; then
+        cmake -S . -B build -G Ninja "${wanted[@]}"
+    fi
+    cmake --build build --target pQuobbel1 "$@"
+else
+    if ! configured_with "${wanted[@]}"; then
+        cmake -S . -B build -G Ninja "${wanted[@]}"
+    fi
+    cmake --build build "$@"
 fi
-cmake --build build "$@"

@@ -9,8 +9,8 @@ output=${1:+$(realpath -m -- "$1")}
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 output=${output:-docs/screenshots}
 
-scripts/setup.sh
-scripts/build.sh --target pQuobbel1
+scripts/setup.sh run build headless test
+scripts/build.sh --game
 
 # Debian's own Python: python3-pyatspi is installed for it.
 /usr/bin/python3 -W ignore::DeprecationWarning -W ignore::ImportWarning \

@@ -1,14 +1,39 @@
 #!/usr/bin/env bash
-# Installs the Debian packages listed in scripts/packages.txt that are not installed yet.
+# Installs the Debian packages that are missing from the lists in scripts/packages/, one list for
+# each purpose:
+#     run        what the built game needs to run
+#     build      compiler, CMake and Qt, for building the game
+#     headless   an invisible X server with a window manager and its tools
+#     test       the tests, benchmarks and checks
+#     package    installing and packing the .deb
+#
+#     scripts/setup.sh GROUP...    the packages of these groups
+#     scripts/setup.sh             every group
+#
 # Runs apt-get directly as root, through `sudo -n` otherwise; if neither is possible it names the
 # missing packages and fails.
 set -euo pipefail
 
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+lists=$(cd "$(dirname "${BASH_SOURCE[0]}")/packages" && pwd)
 export DEBIAN_FRONTEND=noninteractive
 
+if (($# == 0)); then
+    mapfile -t groups < <(find "$lists" -maxdepth 1 -name '*.txt' -printf '%f\n' | sed 's/\.txt$//' | sort)
+else
+    groups=("$@")
+fi
+for group in "${groups[@]}"; do
+    if [[ ! -f $lists/$group.txt ]]; then
+        echo "setup: there is no package group '$group' (scripts/packages/$group.txt)" >&2
+        exit 2
+    fi
+done
+
 read_packages() {
-    sed -e 's/#.*//' -e 's/[[:space:]]//g' "$here/packages.txt" | grep -v '^$'
+    local group
+    for group in "${groups[@]}"; do
+        sed -e 's/#.*//' -e 's/[[:space:]]//g' "$lists/$group.txt"
+    done | grep -v '^$' | sort -u
 }
 
 missing_packages() {
