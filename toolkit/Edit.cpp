@@ -36,6 +36,35 @@ public:
 Edit::Edit(QWidget* parent)
     : QLineEdit(parent) {
     setValidator(new SingleLineValidator(this));
+    connect(this, &QLineEdit::textEdited, this, &Edit::edited);
+}
+
+// The history is dropped after the edit that filled it, from the event loop: the box is still
+// busy with that edit while it says so.
+void Edit::edited() {
+    if (++edits_ >= undoLimit && !forgetting_) {
+        forgetting_ = true;
+        QMetaObject::invokeMethod(this, &Edit::forgetHistory, Qt::QueuedConnection);
+    }
+}
+
+// Setting the text drops the undo history; the text, the caret and the selection stay as they were.
+void Edit::forgetHistory() {
+    forgetting_ = false;
+    edits_ = 0;
+    const int cursor = cursorPosition();
+    const int selectionStart = this->selectionStart();
+    const int selectionLength = static_cast<int>(selectedText().size());
+    const bool caretAtStart = selectionStart >= 0 && cursor == selectionStart;
+    setText(text());
+    if (selectionStart < 0) {
+        setCursorPosition(cursor);
+    } else if (caretAtStart) {
+        // A selection made leftwards keeps its caret at its start.
+        setSelection(selectionStart + selectionLength, -selectionLength);
+    } else {
+        setSelection(selectionStart, selectionLength);
+    }
 }
 
 } // namespace toolkit

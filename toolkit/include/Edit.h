@@ -9,11 +9,22 @@ namespace toolkit {
 // breaks and no NUL characters: a pasted text loses them (a NUL would end the text wherever it
 // is handed on as a C string, such as an error's message).
 // Taking the focus from the keyboard selects the whole text; a mouse click selects nothing.
+// Its undo history is bounded: once it holds `undoLimit` edits, it starts afresh from the text as
+// it is, so that a long game does not keep every earlier guess.
 class Edit : public QLineEdit {
     Q_OBJECT
 
 public:
+    static constexpr int undoLimit = 50;
+
     explicit Edit(QWidget* parent = nullptr);
+
+private:
+    void edited();
+    void forgetHistory();
+
+    int edits_ = 0;
+    bool forgetting_ = false;
 };
 
 } // namespace toolkit
