@@ -151,7 +151,10 @@ bool TooltipManager::eventFilter(QObject* watched, QEvent* event) {
         break;
     case QEvent::Enter:
     case QEvent::MouseMove:
-        if (watched->isWidgetType() && !isTipWindow(static_cast<QWidget*>(watched))) {
+        // Qt's enter and move events tell where the pointer is; a bare event of these types,
+        // which any code may send, tells nothing and is passed over.
+        if (watched->isWidgetType() && event->isSinglePointEvent() &&
+            !isTipWindow(static_cast<QWidget*>(watched))) {
             const auto& pointer = static_cast<const QSinglePointEvent&>(*event);
             pointerMoved(widgetUnderPointer(static_cast<QWidget*>(watched), pointer),
                          pointer.globalPosition().toPoint(), pointer.buttons() != Qt::NoButton);

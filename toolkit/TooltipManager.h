@@ -44,6 +44,8 @@ public:
     QString shownText() const;
     // The control whose tooltip shows, else nullptr.
     QWidget* tipControl() const;
+    // A tooltip is due: the pointer rests on a control with one, and its pause runs.
+    bool tipDue() const { return pauseTimer_.isActive(); }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 

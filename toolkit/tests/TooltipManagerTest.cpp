@@ -230,10 +230,11 @@ private slots:
 
         recorder.restart();
         moveTo("button", {20, 12});
-        QTest::qWait(2 * ms(expiring.pause));
+        QVERIFY(!tips.tipDue());
         QTest::keyClick(fixture.get(), Qt::Key_X);
         moveTo("button", {30, 14});
-        QTest::qWait(2 * ms(expiring.pause));
+        settle();
+        QVERIFY(!tips.tipDue());
         QVERIFY(recorder.shows.empty());
 
         moveToBackground();
@@ -316,9 +317,7 @@ private slots:
         QVERIFY(tips.tipWindow() == nullptr);
 
         // Resting where the cancel left the pointer brings nothing.
-        recorder.restart();
-        QTest::qWait(2 * ms(lasting.pause));
-        QVERIFY(recorder.shows.empty());
+        QVERIFY(!tips.tipDue());
 
         inactive.reset();
         recorder.restart();
@@ -423,13 +422,28 @@ private slots:
         QVERIFY(tip->width() >= QFontMetrics(tip->font()).horizontalAdvance(literal));
     }
 
+    // An enter event that carries no pointer, which any code may send, leaves the tips as they
+    // were.
+    void anEnterWithoutAPointerChangesNothing() {
+        ManagerUnderTest tips(lasting);
+        moveTo("button");
+        QTRY_VERIFY_WITH_TIMEOUT(tips.tipWindow() != nullptr, patience);
+
+        QEvent bare(QEvent::Enter);
+        QCoreApplication::sendEvent(control("edit"), &bare);
+        settle();
+        QCOMPARE(tips.tipControl(), control("button"));
+        QCOMPARE(tips.shownText(), QStringLiteral("Tipp A"));
+    }
+
     void noTipWhileTheProgramIsInactive() {
         ManagerUnderTest tips(lasting);
         {
             ApplicationInactive inactive;
             moveTo("button");
             moveTo("edit");
-            QTest::qWait(2 * ms(lasting.pause));
+            settle();
+            QVERIFY(!tips.tipDue());
             QVERIFY(recorder.shows.empty());
         }
         recorder.restart();
