@@ -13,6 +13,10 @@
 #include "ShowCommand.h"
 #include "TooltipManager.h"
 
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 #include <vector>
 
@@ -27,6 +31,17 @@ namespace {
 
 Application* theApplication = nullptr;
 ApplicationPrivate* theState = nullptr;
+// The program file's name, for what the program says on stderr when it cannot go on; kept from
+// the start, so that saying it needs nothing of Qt.
+std::array<char, 64> programName{};
+
+void keepProgramName(const char* argv0) {
+    const char* name = argv0 != nullptr ? argv0 : "";
+    if (const char* slash = std::strrchr(name, '/')) {
+        name = slash + 1;
+    }
+    std::snprintf(programName.data(), programName.size(), "%s", *name != 0 ? name : "pQuobbel1");
+}
 
 void showException(const std::exception& error) noexcept {
     try {
@@ -36,8 +51,18 @@ void showException(const std::exception& error) noexcept {
     }
 }
 
-// The last net under the handlers' own: an error that got as far as Qt's event delivery is
-// reported like any other, and the event loop goes on.
+// Every handler of the program runs through invokeHandler, which reports what escapes it. An
+// error that still gets as far as Qt's event delivery has unwound through Qt's own frames, which
+// are built without exception support, so nothing about the program's state can be trusted any
+// more: it is told in plain text on stderr, and the program ends with a failure code, without any
+// more work for the window system.
+[[noreturn]] void abandon(const char* what) noexcept {
+    std::fprintf(stderr, "%s: an error got past the event handlers, so the program ends: %s\n",
+                 programName.data(), what);
+    std::fflush(stderr);
+    std::_Exit(EXIT_FAILURE);
+}
+
 class GuardedQApplication : public QApplication {
 public:
     using QApplication::QApplication;
@@ -46,11 +71,10 @@ public:
         try {
             return QApplication::notify(receiver, event);
         } catch (const std::exception& error) {
-            showException(error);
+            abandon(error.what());
         } catch (...) {
-            showException(std::runtime_error("Unbekannter Fehler"));
+            abandon("unknown error");
         }
-        return false;
     }
 };
 
@@ -73,6 +97,7 @@ public:
 Application::Application(int& argc, char** argv) {
     Q_ASSERT(theApplication == nullptr);
     theApplication = this;
+    keepProgramName(argc > 0 ? argv[0] : nullptr);
     // Forms scale their layout to the display's dots per inch themselves, so Qt's own scaling of
     // whole windows is switched off before Qt reads the setting.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
