@@ -2,13 +2,55 @@
 
 #include "EConvertError.h"
 
+#include <algorithm>
 #include <string>
 
 namespace quobbel {
 namespace {
 
+// Unicode's directional isolates in UTF-8: U+2066 to U+2068 open one (left-to-right,
+// right-to-left, first strong), U+2069 closes the innermost one still open.
+constexpr std::string_view isolatPraefix = "\xE2\x81";
+constexpr char linksIsolat = '\xA6';
+constexpr char erstesStarkesIsolat = '\xA8';
+constexpr char isolatEnde = '\xA9';
+
+// How many isolates the text opens and does not close.
+int offeneIsolate(std::string_view text) {
+    int offen = 0;
+    for (auto stelle = text.find(isolatPraefix); stelle != std::string_view::npos;
+         stelle = text.find(isolatPraefix, stelle + 1)) {
+        const char letztes = stelle + 2 < text.size() ? text[stelle + 2] : 0;
+        if (letztes >= linksIsolat && letztes <= erstesStarkesIsolat) {
+            ++offen;
+        } else if (letztes == isolatEnde && offen > 0) {
+            --offen;
+        }
+    }
+    return offen;
+}
+
+// The text as the message quotes it. A text with any character beyond ASCII stands in a
+// directional isolate of its own (its own isolates closed first), so that right-to-left letters
+// or directional controls in it (U+202E, U+200F ...) cannot turn round the words around it
+// wherever the message is shown. ASCII holds no such characters, and a text of it is quoted
+// exactly as it is.
+std::string zitat(std::string_view text) {
+    const bool nurAscii =
+        std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (nurAscii) {
+        return std::string(text);
+    }
+    const std::string ende = std::string(isolatPraefix) + isolatEnde;
+    std::string zitiert = std::string(isolatPraefix) + erstesStarkesIsolat + std::string(text);
+    for (int offen = offeneIsolate(text); offen > 0; --offen) {
+        zitiert += ende;
+    }
+    return zitiert + ende;
+}
+
 [[noreturn]] void keinInteger(std::string_view text) {
-    throw EConvertError("'" + std::string(text) + "' ist kein gültiger Integerwert");
+    throw EConvertError("'" + zitat(text) + "' ist kein gültiger Integerwert");
 }
 
 // "x" or "X": setting the bit that tells lower from upper case leaves only these two as 'x'.

@@ -36,8 +36,12 @@ TEST_P(TextZuZahlFall, liestDenTextOderMeldetIhn) {
         TextZuZahl(fall.text);
         FAIL() << "no EConvertError";
     } catch (const EConvertError& fehler) {
-        // The message quotes the whole text, character for character, and has no full stop.
-        EXPECT_EQ(std::string(fehler.what()), "'" + fall.text + "' ist kein gültiger Integerwert");
+        // The message quotes the whole text, character for character, and has no full stop
+        // (TextZuZahlMeldung holds whole messages).
+        const std::string meldung = fehler.what();
+        EXPECT_TRUE(meldung.starts_with("'")) << meldung;
+        EXPECT_NE(meldung.find(fall.text), std::string::npos) << meldung;
+        EXPECT_TRUE(meldung.ends_with("' ist kein gültiger Integerwert")) << meldung;
     }
 }
 
@@ -106,6 +110,45 @@ INSTANTIATE_TEST_SUITE_P(
                     Urteil{"negativeHexIsSmall", "-$64", 1, quobbel::ErgebnisZuKlein},
                     Urteil{"leadingBlankCanBeRight", " 7", 7, quobbel::ErgebnisRichtig}),
     [](const testing::TestParamInfo<Urteil>& zeile) { return std::string(zeile.param.name); });
+
+struct Meldung {
+    const char* name;
+    std::string text;
+    std::string meldung;
+};
+
+class TextZuZahlMeldung : public testing::TestWithParam<Meldung> {};
+
+// The message quotes the text as it is; a text with characters beyond ASCII stands between the
+// directional isolates U+2068 and U+2069, so that it cannot turn the words around it round.
+TEST_P(TextZuZahlMeldung, zitiertDenText) {
+    const Meldung& zeile = GetParam();
+    try {
+        TextZuZahl(zeile.text);
+        FAIL() << "no EConvertError";
+    } catch (const EConvertError& fehler) {
+        EXPECT_EQ(std::string(fehler.what()), zeile.meldung);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zitat, TextZuZahlMeldung,
+    testing::Values(
+        Meldung{"asciiAsItIs", "abc", "'abc' ist kein gültiger Integerwert"},
+        Meldung{"emptyBetweenTwoApostrophes", "", "'' ist kein gültiger Integerwert"},
+        Meldung{"asciiControlsAsTheyAre", "\x01\x1b", "'\x01\x1b' ist kein gültiger Integerwert"},
+        Meldung{"rightToLeftOverrideIsolated", "\u202e12",
+                "'\u2068\u202e12\u2069' ist kein gültiger Integerwert"},
+        Meldung{"rightToLeftMarkIsolated", "\u200f7",
+                "'\u2068\u200f7\u2069' ist kein gültiger Integerwert"},
+        Meldung{"openIsolatesClosedFirst", "\u20677",
+                "'\u2068\u20677\u2069\u2069' ist kein gültiger Integerwert"},
+        Meldung{"closedIsolatesLeftAlone", "\u2066\u2069",
+                "'\u2068\u2066\u2069\u2069' ist kein gültiger Integerwert"},
+        Meldung{"hebrewIsolated", "\u05d0", "'\u2068\u05d0\u2069' ist kein gültiger Integerwert"},
+        Meldung{"umlautIsolatedToo", "\u00e4",
+                "'\u2068\u00e4\u2069' ist kein gültiger Integerwert"}),
+    [](const testing::TestParamInfo<Meldung>& zeile) { return std::string(zeile.param.name); });
 
 TEST(TippAuswerten, unreadableGuessThrowsWithTheText) {
     try {

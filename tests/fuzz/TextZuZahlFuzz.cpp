@@ -102,9 +102,30 @@ std::optional<std::int32_t> modell(std::string_view text) {
     std::abort();
 }
 
-// what() is a C string: the message reaches as far as the text's first NUL character.
+// what() is a C string: the message reaches as far as the text's first NUL character. A text
+// with a byte beyond ASCII stands between the directional isolates U+2068 and U+2069.
 void pruefeMeldung(std::string_view text, const quobbel::EConvertError& fehler) {
-    std::string erwartet = "'" + std::string(text) + "' ist kein gültiger Integerwert";
+    bool ascii = true;
+    for (const char c : text) {
+        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    }
+    // The isolates the text leaves open (U+2066..U+2068 open, U+2069 closes) are closed first.
+    std::string zitat(text);
+    if (!ascii) {
+        int offen = 0;
+        for (std::size_t i = 0; i + 2 < text.size(); ++i) {
+            if (text[i] == '\xE2' && text[i + 1] == '\x81') {
+                const auto art = static_cast<unsigned char>(text[i + 2]);
+                offen += art >= 0xA6 && art <= 0xA8 ? 1 : art == 0xA9 && offen > 0 ? -1 : 0;
+            }
+        }
+        zitat = "\xE2\x81\xA8" + zitat;
+        for (; offen > 0; --offen) {
+            zitat += "\xE2\x81\xA9";
+        }
+        zitat += "\xE2\x81\xA9";
+    }
+    std::string erwartet = "'" + zitat + "' ist kein gültiger Integerwert";
     erwartet.resize(erwartet.find('\0') == std::string::npos ? erwartet.size()
                                                              : erwartet.find('\0'));
     if (fehler.what() != erwartet) {

@@ -6,6 +6,7 @@
 #include "TextZuZahl.h"
 #include "uQuobbel1.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -128,6 +129,25 @@ struct Event {
     QString text;
     QString target;
 };
+
+// The guess as the error box quotes it: beyond ASCII, in a directional isolate of its own, the
+// isolates it opened closed first.
+QString quoted(const QString& guess) {
+    const bool ascii =
+        std::all_of(guess.begin(), guess.end(), [](QChar c) { return c.unicode() < 0x80; });
+    if (ascii) {
+        return guess;
+    }
+    int open = 0;
+    for (const QChar c : guess) {
+        if (c.unicode() >= 0x2066 && c.unicode() <= 0x2068) {
+            ++open;
+        } else if (c.unicode() == 0x2069 && open > 0) {
+            --open;
+        }
+    }
+    return QChar(0x2068) + guess + QString(open + 1, QChar(0x2069));
+}
 
 // Every kind has its name here; the compiler says when one is missing.
 QLatin1String nameOf(Event::Kind kind) {
@@ -522,7 +542,7 @@ private:
             errorBoxShown = true;
             ++errorBoxes_;
             const QString expected =
-                u'\'' + open.guessBox + QStringLiteral("' ist kein gültiger Integerwert.");
+                u'\'' + quoted(open.guessBox) + QStringLiteral("' ist kein gültiger Integerwert.");
             if (open.dialog.text != expected || open.dialog.textFormat != Qt::PlainText) {
                 return QStringLiteral("error box \"%1\" (format %2) for the guess \"%3\"")
                     .arg(open.dialog.text)
