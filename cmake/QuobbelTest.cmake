@@ -21,8 +21,9 @@ endfunction()
 # X11 marks tests on a real X server: there libxkbcommon-x11 hands the X server's keymap names,
 # which end without a NUL, to strndup with their length, which is correct but which ASan's strict
 # string checks report as an overflow; those tests run without the strict checks.
+# PRELOAD marks tests that preload a library of their own ahead of the sanitizers' runtime.
 function(quobbel_sanitizer_environment)
-    cmake_parse_arguments(ARG "X11" "" "" ${ARGN})
+    cmake_parse_arguments(ARG "X11;PRELOAD" "" "" ${ARGN})
     if(NOT QUOBBEL_SANITIZE)
         return()
     endif()
@@ -30,9 +31,13 @@ function(quobbel_sanitizer_environment)
     if(ARG_X11)
         set(strict_strings 0)
     endif()
+    set(link_order 1)
+    if(ARG_PRELOAD)
+        set(link_order 0)
+    endif()
     set(supp ${PROJECT_SOURCE_DIR}/tests/sanitizers/lsan.supp)
     set_property(TEST ${ARG_UNPARSED_ARGUMENTS} APPEND PROPERTY ENVIRONMENT
-        "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1:strict_string_checks=${strict_strings}:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
+        "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1:strict_string_checks=${strict_strings}:verify_asan_link_order=${link_order}:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
         "LSAN_OPTIONS=suppressions=${supp}:print_suppressions=0"
         "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:report_error_type=1")
 endfunction()

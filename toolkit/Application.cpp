@@ -8,8 +8,10 @@
 #include "FontConfigPreload.h"
 #include "Form.h"
 #include "FrameExtents.h"
+#include "PlatformStartReport.h"
 #include "PngResource.h"
 #include "Resources.h"
+#include "SessionBus.h"
 #include "ShowCommand.h"
 #include "TooltipManager.h"
 
@@ -86,6 +88,10 @@ public:
         : qt(argc, argv) {}
 
     GuardedQApplication qt;
+    // The font configuration is read on a thread of its own once Qt has started, and so has done
+    // with the process's locale and environment, while the rest of the start-up goes on; the
+    // forms' texts need it first.
+    FontConfigPreload fontConfig;
     // Asked as soon as there is a connection, so that the answer is there when a form shows.
     FrameExtentsProbe frameExtents;
     QString title;
@@ -104,9 +110,11 @@ Application::Application(int& argc, char** argv) {
     // The Fusion style, named before Qt starts: set afterwards, Qt would first look through its
     // style plugins for the desktop's style and make that, only to throw it away again.
     qputenv("QT_STYLE_OVERRIDE", "Fusion");
-    // The font configuration is read meanwhile; the forms' texts need it first.
-    FontConfigPreload fontConfig;
-    d = std::make_unique<ApplicationPrivate>(argc, argv);
+    keepFromLaunchingASessionBus();
+    {
+        const PlatformStartReport report(argc, argv, programName.data());
+        d = std::make_unique<ApplicationPrivate>(argc, argv);
+    }
     theState = d.get();
     installAccessibleInterfaces();
 
@@ -125,7 +133,6 @@ Application::Application(int& argc, char** argv) {
 
     d->tooltips = std::make_unique<TooltipManager>();
     d->qt.installEventFilter(d->tooltips.get());
-    fontConfig.wait();
 }
 
 Application::~Application() {
@@ -146,6 +153,12 @@ QString Application::title() const {
 
 Form* Application::mainForm() const {
     return d->forms.empty() ? nullptr : d->forms.front().get();
+}
+
+// Fontconfig would read its configuration once more for whoever asks while the reader is still
+// at it, so the forms wait for the reader.
+void Application::prepareForForms() {
+    d->fontConfig.wait();
 }
 
 void Application::adoptForm(std::unique_ptr<Form> form) {

@@ -4,12 +4,17 @@
 
 namespace toolkit {
 
-// Reads the system's font configuration on a thread of its own while Qt starts up. Fontconfig
-// parses some eighty configuration files and loads its font caches the first time anyone asks
-// it; left to Qt, that is the first control with a text, on the main thread, after everything
-// else has been set up. Read beforehand, the main thread finds it done. Fontconfig sets up its
-// configuration safely from any thread, but whoever asks while it is still being read reads it
-// once more for itself: so the main thread waits for the reader before it makes the forms.
+// Reads the system's font configuration on a thread of its own. Fontconfig parses some eighty
+// configuration files and loads its font caches the first time anyone asks it; left to Qt, that is
+// the first control with a text, on the main thread. Read beforehand, the main thread finds it
+// done. Fontconfig sets up its configuration safely from any thread, but whoever asks while it is
+// still being read reads it once more for itself: so the main thread waits for the reader before
+// it makes the forms.
+//
+// The reader depends on the process's locale and environment (fontconfig reads both), which Qt
+// changes while it starts (setlocale, and DESKTOP_STARTUP_ID taken out of the environment), and
+// neither may change while another thread reads it: it is started only once the QApplication
+// exists, and is done before the first form is made.
 class FontConfigPreload {
 public:
     // Starts reading; without a thread to spare, the configuration is read on first use instead.

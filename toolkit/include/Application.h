@@ -28,6 +28,7 @@ public:
     // Creates a form owned by the application; the first one created is the main form, whose
     // closing ends the event loop.
     template <typename F, typename... Args> F* createForm(Args&&... args) {
+        prepareForForms();
         auto form = std::make_unique<F>(std::forward<Args>(args)...);
         F* created = form.get();
         adoptForm(std::move(form));
@@ -40,6 +41,7 @@ public:
     int run();
 
 private:
+    void prepareForForms();
     void adoptForm(std::unique_ptr<Form> form);
 
     std::unique_ptr<ApplicationPrivate> d;

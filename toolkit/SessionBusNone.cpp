@@ -1,0 +1,7 @@
+#include "SessionBus.h"
+
+namespace toolkit {
+
+void keepFromLaunchingASessionBus() {}
+
+} // namespace toolkit
