@@ -95,8 +95,10 @@ xvfb_session_start() {
     trap 'exit 143' TERM
 
     # -displayfd: Xvfb picks the first free display number and writes it once it accepts clients.
+    # The file is there before Xvfb starts, so that it can be read before Xvfb has written it.
+    : >"$_XVFB_SESSION_DIR/display"
     Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp -noreset \
-        3>"$_XVFB_SESSION_DIR/display" </dev/null >"$_XVFB_SESSION_DIR/xvfb.log" 2>&1 &
+        3>>"$_XVFB_SESSION_DIR/display" </dev/null >"$_XVFB_SESSION_DIR/xvfb.log" 2>&1 &
     _XVFB_SESSION_XVFB_PID=$!
 
     local tries number=""

@@ -28,7 +28,13 @@ Form::Form(QWidget* parent)
     : QWidget(parent)
     , placement_(std::make_unique<FormPlacement>(*this)) {}
 
-Form::~Form() = default;
+// The application's focus changes reach the form until QObject's destructor, after its controls
+// are gone; the focus leaving a control as it is destroyed must not find the form half destroyed.
+Form::~Form() {
+    if (qApp != nullptr) {
+        disconnect(qApp, nullptr, this, nullptr);
+    }
+}
 
 void Form::loaded() {
     useButtonFaceBackground(this);

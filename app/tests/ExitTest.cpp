@@ -43,16 +43,27 @@ void closeThe(TForm1* form, const QString& how) {
         }
         form->close();
     } else if (how == QLatin1String("neue-zahl")) {
-        // "Neue Zahl" starts a round and must leave the program running.
+        // "Neue Zahl" starts a round and must leave the program running: closing would have
+        // hidden the window at once, and asked the event loop to end after the events waiting.
         auto* neueZahl = form->findChild<toolkit::GlyphButton*>(QStringLiteral("BtnNeueZahl"));
         QTest::mouseClick(neueZahl, Qt::LeftButton);
-        QTimer::singleShot(200, form, [form, schliessen] {
-            if (!form->isVisible()) {
-                std::_Exit(endedUnasked);
-            }
-            QTest::mouseClick(schliessen, Qt::LeftButton);
-        });
+        QMetaObject::invokeMethod(
+            form,
+            [form, schliessen] {
+                if (!form->isVisible()) {
+                    std::_Exit(endedUnasked);
+                }
+                QTest::mouseClick(schliessen, Qt::LeftButton);
+            },
+            Qt::QueuedConnection);
     }
+}
+
+// The window is on the screen as the show command asked: exposed, or minimised.
+bool shown(const TForm1* form) {
+    const QWindow* window = form->windowHandle();
+    return window != nullptr && window->isVisible() &&
+           (window->isExposed() || form->windowState().testFlag(Qt::WindowMinimized));
 }
 
 } // namespace
@@ -61,7 +72,14 @@ int main(int argc, char** argv) {
     toolkit::Application application(argc, argv);
     auto* form = application.createForm<TForm1>();
     const QString how = QString::fromLocal8Bit(argc > 1 ? argv[1] : "");
-    QTimer::singleShot(100, form, [form, how] { closeThe(form, how); });
-    QTimer::singleShot(10'000, [] { std::_Exit(notClosed); });
+    // Once the event loop runs, the test waits for the window to be shown, then acts.
+    QTimer::singleShot(0, form, [form, how] {
+        if (!QTest::qWaitFor([form] { return shown(form); })) {
+            std::_Exit(shownOtherwise);
+        }
+        closeThe(form, how);
+    });
+    // However the test went, it ends: a program still running now was not closed.
+    QTimer::singleShot(30'000, [] { std::_Exit(notClosed); });
     return application.run();
 }

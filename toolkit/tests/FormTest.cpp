@@ -1,5 +1,6 @@
 #include "Form.h"
 
+#include "Edit.h"
 #include "GlyphButton.h"
 #include "GuiTestMain.h"
 #include "ModalDialogs.h"
@@ -8,6 +9,7 @@
 #include <stdexcept>
 
 #include <QApplication>
+#include <QPointer>
 #include <QScopeGuard>
 
 namespace {
@@ -81,6 +83,22 @@ private slots:
         QVERIFY(catcher.caught().front().isErrorBox());
         QCOMPARE(catcher.caught().front().text, QStringLiteral("kaputt."));
         QCOMPARE(form.defaultButton(), form.button);
+    }
+
+    // Destroyed with the focus in one of its controls, the focus change that the control's end
+    // causes finds the form whole (it used to find it half destroyed).
+    void aFormGoesCleanlyWithTheFocusInAControl() {
+        auto form = std::make_unique<SmallForm>(QStringLiteral("clicked"), true);
+        auto* edit = new toolkit::Edit(form.get());
+        edit->setGeometry(100, 8, 60, 24);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        edit->setFocus();
+        QCOMPARE(QApplication::focusWidget(), edit);
+        const QPointer<toolkit::GlyphButton> button = form->button;
+        form.reset();
+        QVERIFY(button.isNull());
+        QCOMPARE(QApplication::focusWidget(), nullptr);
     }
 
     // Panels are no tab stops, yet they keep their place in the tab order for the arrow keys.

@@ -93,8 +93,9 @@ private slots:
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QTRY_VERIFY(places.places.count(&form) == 1);
-        // Time for a second move, should the form make one.
-        QTest::qWait(300);
+        // A second move would have been asked for while the form heard of its framing, which the
+        // form's place shows at once.
+        QCoreApplication::processEvents();
 
         const FirstFramedPlaces::Place first = places.places.at(&form);
         QCOMPARE(first.margins, *expected);

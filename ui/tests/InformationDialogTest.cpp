@@ -239,14 +239,14 @@ void InformationDialogTest::mainWindowTakesNoInputWhileItIsOpen() {
             QWidget* schliessen = fixture.button("BtnSchliessen");
             QTest::mouseClick(window, Qt::LeftButton, {},
                               schliessen->mapTo(fixture.form.get(), schliessen->rect().center()));
-            QTest::qWait(50);
+            QCoreApplication::processEvents();
             visibleWhileOpen = fixture.form->isVisible();
         },
         Qt::Key_Escape);
     QTest::keyClick(fixture.guessBox(), Qt::Key_I, Qt::AltModifier);
 
     QVERIFY(visibleWhileOpen);
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
     QVERIFY(fixture.form->isVisible());
     QCOMPARE(fixture.roundStarts, 2);
     QCOMPARE(fixture.resultPanel()->text(), answer);

@@ -122,8 +122,11 @@ void MainWindowKeysTest::keys() {
     QCOMPARE(QApplication::focusWidget(), start);
 
     events.simulate(start);
-    // Let anything that would arrive late (a second, delayed click) arrive.
-    QTest::qWait(150);
+    // Qt's own access keys click late (animateClick): a button held down would still click.
+    for (const toolkit::GlyphButton* button : fixture.form->buttons()) {
+        QVERIFY2(!button->isDown(), qPrintable(button->objectName()));
+    }
+    QCoreApplication::processEvents();
 
     const bool closed = !fixture.form->isVisible();
     QCOMPARE(closed, effect == Effect::Closed);

@@ -106,7 +106,8 @@ void MainWindowTest::neueZahlStartsANewRoundAndKeepsRunning() {
     QVERIFY(!fixture.resultPanel()->text().isEmpty());
 
     QTest::mouseClick(fixture.button("BtnNeueZahl"), Qt::LeftButton);
-    QTest::qWait(50);
+    // Closing would have hidden the window at once and asked the event loop to end.
+    QCoreApplication::processEvents();
     QVERIFY(fixture.form->isVisible());
     QCOMPARE(fixture.roundStarts, 3);
     QCOMPARE(fixture.guessBox()->text(), QString());
