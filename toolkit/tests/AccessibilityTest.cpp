@@ -2,6 +2,7 @@
 #include "Form.h"
 #include "GuiTestMain.h"
 #include "Panel.h"
+#include "PanelAccessible.h"
 
 #include <QAccessible>
 #include <QAccessibleEditableTextInterface>
@@ -227,6 +228,38 @@ private slots:
             previousRight = character.left() + character.width() - 1;
         }
         QCOMPARE(text->characterRect(text->characterCount()), QRect());
+    }
+
+    // The notification that speaks a caption belongs to the panel while it is the latest; the
+    // next one takes its place, and none outlives the panel.
+    void anAnnouncementIsANotificationOfThePanel() {
+        auto panel = std::make_unique<toolkit::Panel>();
+        panel->setText(QStringLiteral("Die Zahl ist zu klein! :-("));
+        auto* accessible = dynamic_cast<toolkit::PanelAccessible*>(
+            QAccessible::queryAccessibleInterface(panel.get()));
+        QVERIFY(accessible != nullptr);
+        QCOMPARE(accessible->childCount(), 0);
+
+        accessible->announceCaption();
+        QCOMPARE(accessible->childCount(), 1);
+        QAccessibleInterface* first = accessible->child(0);
+        QVERIFY(first != nullptr);
+        QCOMPARE(first->role(), QAccessible::Notification);
+        QCOMPARE(first->text(QAccessible::Name), panel->text());
+        QCOMPARE(first->parent(), accessible);
+        QCOMPARE(accessible->indexOfChild(first), 0);
+        const QAccessible::Id firstId = QAccessible::uniqueId(first);
+
+        panel->setText(QStringLiteral("Das ist richtig! :-)"));
+        accessible->announceCaption();
+        QCOMPARE(accessible->childCount(), 1);
+        QCOMPARE(QAccessible::accessibleInterface(firstId), nullptr);
+        QAccessibleInterface* second = accessible->child(0);
+        QCOMPARE(second->text(QAccessible::Name), QStringLiteral("Das ist richtig! :-)"));
+        const QAccessible::Id secondId = QAccessible::uniqueId(second);
+
+        panel.reset();
+        QCOMPARE(QAccessible::accessibleInterface(secondId), nullptr);
     }
 
     void aTipWindowIsATooltipAndOtherLabelsAreNot_data() {
