@@ -1,8 +1,11 @@
 #include "Accessibility.h"
 
+#include "Edit.h"
+#include "EditAccessible.h"
 #include "Form.h"
 #include "MessageForm.h"
 #include "Panel.h"
+#include "PanelAccessible.h"
 
 #include <QAccessibleWidget>
 #include <QLabel>
@@ -23,55 +26,6 @@ public:
         }
         return QAccessibleWidget::text(kind);
     }
-};
-
-// A panel's caption, exposed as read-only text so that a screen reader can both read it and
-// follow its changes (Panel sends the events).
-class PanelAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
-public:
-    explicit PanelAccessible(Panel* panel)
-        : QAccessibleWidget(panel, QAccessible::StaticText) {}
-
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TextInterface) {
-            return static_cast<QAccessibleTextInterface*>(this);
-        }
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Name) {
-            return caption();
-        }
-        return QAccessibleWidget::text(kind);
-    }
-
-    // The text interface: the caption, with no caret and no selection.
-    QString text(int startOffset, int endOffset) const override {
-        return caption().mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return static_cast<int>(caption().size()); }
-    void selection(int /*selectionIndex*/, int* startOffset, int* endOffset) const override {
-        *startOffset = 0;
-        *endOffset = 0;
-    }
-    int selectionCount() const override { return 0; }
-    void addSelection(int /*startOffset*/, int /*endOffset*/) override {}
-    void removeSelection(int /*selectionIndex*/) override {}
-    void setSelection(int /*selectionIndex*/, int /*startOffset*/, int /*endOffset*/) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int /*position*/) override {}
-    QRect characterRect(int /*offset*/) const override { return {}; }
-    int offsetAtPoint(const QPoint& /*point*/) const override { return -1; }
-    void scrollToSubstring(int /*startIndex*/, int /*endIndex*/) override {}
-    QString attributes(int offset, int* startOffset, int* endOffset) const override {
-        *startOffset = offset;
-        *endOffset = offset;
-        return {};
-    }
-
-private:
-    QString caption() const { return static_cast<const Panel*>(widget())->text(); }
 };
 
 // The tooltip manager's tip window: a screen reader takes it for a tooltip, not for a label.
@@ -106,6 +60,9 @@ public:
 QAccessibleInterface* layerAccessible(const QString& /*className*/, QObject* object) {
     if (auto* panel = qobject_cast<Panel*>(object)) {
         return new PanelAccessible(panel);
+    }
+    if (auto* edit = qobject_cast<Edit*>(object)) {
+        return new EditAccessible(edit);
     }
     if (auto* form = qobject_cast<Form*>(object)) {
         return new FormAccessible(form);

@@ -1,5 +1,7 @@
 #include "Panel.h"
 
+#include "PanelAccessible.h"
+
 #include <QAccessible>
 #include <QPainter>
 
@@ -34,17 +36,25 @@ Panel::Panel(QWidget* parent)
 }
 
 void Panel::setText(const QString& text) {
-    if (text == text_) {
-        return;
+    if (text != text_) {
+        const QString previous = text_;
+        text_ = text;
+        update();
+        // A screen reader follows the caption: the name changes, and so does the text.
+        QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&nameChanged);
+        QAccessibleTextUpdateEvent textChanged(this, 0, previous, text);
+        QAccessible::updateAccessibility(&textChanged);
     }
-    const QString previous = text_;
-    text_ = text;
-    update();
-    // A screen reader announces the new caption: the name changes, and so does the text.
-    QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&nameChanged);
-    QAccessibleTextUpdateEvent textChanged(this, 0, previous, text);
-    QAccessible::updateAccessibility(&textChanged);
+    // Every caption given while the panel shows is announced, the same one again too: a program
+    // sets a caption to tell the player something, and a player who cannot see the panel learns
+    // it only from the screen reader.
+    if (isVisible() && !text_.isEmpty() && QAccessible::isActive()) {
+        if (auto* accessible =
+                dynamic_cast<PanelAccessible*>(QAccessible::queryAccessibleInterface(this))) {
+            accessible->announceCaption();
+        }
+    }
 }
 
 void Panel::setBevelOuter(Bevel bevel) {

@@ -7,7 +7,8 @@ namespace toolkit {
 
 // A panel: a caption on one line, centred across and down, inside an outer and an inner bevel of
 // one pixel each. It is no tab stop, but the arrow keys of its form can give it the focus, which
-// it does not show. A screen reader reads the caption as static text and is told when it changes.
+// it does not show. A screen reader reads the caption as static text, is told when it changes,
+// and says every caption that the panel is given while it shows.
 class Panel : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText)

@@ -1,10 +1,52 @@
+#include "Edit.h"
 #include "Form.h"
 #include "GuiTestMain.h"
 #include "Panel.h"
+#include "PanelAccessible.h"
 
 #include <QAccessible>
+#include <QAccessibleEditableTextInterface>
 #include <QAccessibleTextInterface>
 #include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+// Reads a text the way Orca does before it speaks it: run of attributes by run, each from the
+// offset where the one before ended (at least one character on), joined.
+QString readRunByRun(QAccessibleTextInterface* text) {
+    QString read;
+    int offset = 0;
+    while (offset < text->characterCount()) {
+        int start = -1;
+        int end = -1;
+        text->attributes(offset, &start, &end);
+        start = std::max(start, offset);
+        read += text->text(start, end);
+        offset = std::max(end, offset + 1);
+    }
+    return read;
+}
+
+// An edit box as the game's guess box is: three characters at most, labelled by a prompt.
+struct GuessBox {
+    GuessBox() {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(&prompt);
+        layout->addWidget(&box);
+        prompt.setBuddy(&box);
+        box.setMaxLength(3);
+        box.setToolTip(QStringLiteral("Raten Sie eine Zahl!"));
+    }
+
+    QAccessibleInterface* accessible() { return QAccessible::queryAccessibleInterface(&box); }
+
+    QWidget window;
+    QLabel prompt{QStringLiteral("Wählen Sie eine Zahl  zwischen 1 und 100:")};
+    toolkit::Edit box;
+};
+
+} // namespace
 
 // What the layer's own controls tell a screen reader, read through Qt's accessibility interfaces
 // as the platform bridge reads them. (That the bridge hears of a change is checked on a real
@@ -54,6 +96,170 @@ private slots:
         QCOMPARE(accessible->text(QAccessible::Name), after);
         QCOMPARE(accessible->textInterface()->characterCount(), after.size());
         QCOMPARE(accessible->textInterface()->text(0, static_cast<int>(after.size())), after);
+    }
+
+    // What Orca speaks of a text is what it reads run by run: all of it, or the box that holds
+    // "abc" is read as "ab".
+    void aTextIsReadWhole_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << "";
+        QTest::newRow("one character") << "5";
+        QTest::newRow("a guess") << "50";
+        QTest::newRow("no number") << "abc";
+        QTest::newRow("a character outside the BMP") << "1\U0001F600";
+    }
+
+    void aTextIsReadWhole() {
+        QFETCH(QString, text);
+        GuessBox guess;
+        guess.box.setText(text);
+        toolkit::Panel panel;
+        panel.setText(text);
+
+        QCOMPARE(readRunByRun(guess.accessible()->textInterface()), text);
+        QCOMPARE(readRunByRun(QAccessible::queryAccessibleInterface(&panel)->textInterface()),
+                 text);
+    }
+
+    void anEditBoxIsEditableTextNamedByItsLabel() {
+        GuessBox guess;
+        guess.box.setText(QStringLiteral("50"));
+        guess.box.selectAll();
+
+        QAccessibleInterface* accessible = guess.accessible();
+        QCOMPARE(accessible->role(), QAccessible::EditableText);
+        QCOMPARE(accessible->text(QAccessible::Name), guess.prompt.text());
+        QCOMPARE(accessible->text(QAccessible::Description), guess.box.toolTip());
+        QCOMPARE(accessible->text(QAccessible::Value), guess.box.text());
+        QVERIFY(accessible->state().editable);
+        QVERIFY(accessible->state().selectableText);
+        QVERIFY(!accessible->state().readOnly);
+        QVERIFY(accessible->editableTextInterface() != nullptr);
+
+        QAccessibleTextInterface* text = accessible->textInterface();
+        QCOMPARE(text->text(0, text->characterCount()), guess.box.text());
+        QCOMPARE(text->selectionCount(), 1);
+        int start = -1;
+        int end = -1;
+        text->selection(0, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(0, 2));
+
+        text->setSelection(0, 1, 2);
+        QCOMPARE(guess.box.selectedText(), QStringLiteral("0"));
+        text->removeSelection(0);
+        QVERIFY(!guess.box.hasSelectedText());
+        QCOMPARE(text->selectionCount(), 0);
+        text->setCursorPosition(1);
+        QCOMPARE(guess.box.cursorPosition(), 1);
+        QCOMPARE(text->cursorPosition(), 1);
+    }
+
+    // A screen reader's edits obey the box's rules as typing does; offsets outside the text and a
+    // read-only box change nothing.
+    void aScreenReaderEditsAsThePlayerTypes_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<QString>("inserted");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("into an empty box") << "" << false << 0 << 0 << "42"
+                                           << "42";
+        QTest::newRow("past the length limit") << "5" << false << 1 << 1 << "0000"
+                                               << "500";
+        QTest::newRow("replacing a range") << "123" << false << 1 << 2 << "9"
+                                           << "193";
+        QTest::newRow("deleting a range") << "123" << false << 0 << 2 << ""
+                                          << "3";
+        QTest::newRow("line breaks are dropped") << "" << false << 0 << 0 << "4\n2"
+                                                 << "42";
+        QTest::newRow("a start past the end") << "12" << false << 3 << 3 << "4"
+                                              << "12";
+        QTest::newRow("an end before the start") << "12" << false << 2 << 1 << "4"
+                                                 << "12";
+        QTest::newRow("a negative start") << "12" << false << -1 << 0 << "4"
+                                          << "12";
+        QTest::newRow("a read-only box") << "12" << true << 0 << 2 << "4"
+                                         << "12";
+    }
+
+    void aScreenReaderEditsAsThePlayerTypes() {
+        QFETCH(QString, before);
+        QFETCH(bool, readOnly);
+        QFETCH(int, start);
+        QFETCH(int, end);
+        QFETCH(QString, inserted);
+        QFETCH(QString, after);
+        GuessBox guess;
+        guess.box.setText(before);
+        guess.box.setReadOnly(readOnly);
+
+        guess.accessible()->editableTextInterface()->replaceText(start, end, inserted);
+        QCOMPARE(guess.box.text(), after);
+        QCOMPARE(guess.accessible()->text(QAccessible::Value), after);
+    }
+
+    // Where a character lies and which character lies at a point agree, character by character
+    // from left to right inside the box, wherever the caret is.
+    void theCharactersLieWhereTheBoxShowsThem_data() {
+        QTest::addColumn<int>("caret");
+        QTest::newRow("caret at the start") << 0;
+        QTest::newRow("caret inside") << 1;
+        QTest::newRow("caret at the end") << 3;
+    }
+
+    void theCharactersLieWhereTheBoxShowsThem() {
+        QFETCH(int, caret);
+        GuessBox guess;
+        guess.box.setText(QStringLiteral("W1m"));
+        guess.box.setCursorPosition(caret);
+        guess.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&guess.window));
+
+        QAccessibleTextInterface* text = guess.accessible()->textInterface();
+        const QRect box(guess.box.mapToGlobal(QPoint(0, 0)), guess.box.size());
+        int previousRight = box.left();
+        for (int offset = 0; offset < text->characterCount(); ++offset) {
+            const QRect character = text->characterRect(offset);
+            QVERIFY2(box.contains(character), qPrintable(QString::number(offset)));
+            QVERIFY(character.left() >= previousRight);
+            QCOMPARE(text->offsetAtPoint(QPoint(character.left() + 1, character.center().y())),
+                     offset);
+            previousRight = character.left() + character.width() - 1;
+        }
+        QCOMPARE(text->characterRect(text->characterCount()), QRect());
+    }
+
+    // The notification that speaks a caption belongs to the panel while it is the latest; the
+    // next one takes its place, and none outlives the panel.
+    void anAnnouncementIsANotificationOfThePanel() {
+        auto panel = std::make_unique<toolkit::Panel>();
+        panel->setText(QStringLiteral("Die Zahl ist zu klein! :-("));
+        auto* accessible = dynamic_cast<toolkit::PanelAccessible*>(
+            QAccessible::queryAccessibleInterface(panel.get()));
+        QVERIFY(accessible != nullptr);
+        QCOMPARE(accessible->childCount(), 0);
+
+        accessible->announceCaption();
+        QCOMPARE(accessible->childCount(), 1);
+        QAccessibleInterface* first = accessible->child(0);
+        QVERIFY(first != nullptr);
+        QCOMPARE(first->role(), QAccessible::Notification);
+        QCOMPARE(first->text(QAccessible::Name), panel->text());
+        QCOMPARE(first->parent(), accessible);
+        QCOMPARE(accessible->indexOfChild(first), 0);
+        const QAccessible::Id firstId = QAccessible::uniqueId(first);
+
+        panel->setText(QStringLiteral("Das ist richtig! :-)"));
+        accessible->announceCaption();
+        QCOMPARE(accessible->childCount(), 1);
+        QCOMPARE(QAccessible::accessibleInterface(firstId), nullptr);
+        QAccessibleInterface* second = accessible->child(0);
+        QCOMPARE(second->text(QAccessible::Name), QStringLiteral("Das ist richtig! :-)"));
+        const QAccessible::Id secondId = QAccessible::uniqueId(second);
+
+        panel.reset();
+        QCOMPARE(QAccessible::accessibleInterface(secondId), nullptr);
     }
 
     void aTipWindowIsATooltipAndOtherLabelsAreNot_data() {

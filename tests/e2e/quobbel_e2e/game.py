@@ -33,14 +33,18 @@ def caption_pattern(caption):
 
 
 class Game:
-    def __init__(self, desktop, binary=None, env=None, cwd=None):
+    """force_accessibility: Qt exposes its widgets on the accessibility bus only when a screen
+    reader has said it runs (or when told to by the environment, as the tests do unless a test
+    plays as a player does, with a screen reader started first)."""
+
+    def __init__(self, desktop, binary=None, env=None, cwd=None, force_accessibility=True):
         self.desktop = desktop
         self.x = desktop.x
         self.binary = Path(binary) if binary else game_binary()
         self._bridge = Bridge(desktop)
         run_env = dict(desktop.env)
-        # Qt exposes its widgets on the accessibility bus only when asked to.
-        run_env.update(QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        if force_accessibility:
+            run_env.update(QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         run_env.update(env or {})
         self._log_path = desktop.folder / f"game-{id(self)}.log"
         with open(self._log_path, "wb") as log:

@@ -1,0 +1,45 @@
+"""Runs Debian's Orca as /usr/bin/orca does, with two differences for a test desktop:
+
+- Everything Orca speaks is also written to SPEECH_LOG, one JSON string per utterance and line,
+  as it is handed to the speech server. It is Orca's own record of its speech: the logger
+  "speech" that Orca keeps for its regression tests.
+- It starts although the desktop of another test may run an Orca of the same user: /usr/bin/orca
+  refuses to start while any process of the user is called "orca", which keeps two screen readers
+  from speaking in one session; each test desktop is a session of its own.
+
+    run_orca.py SPEECH_LOG [Orca's own arguments]
+"""
+
+import json
+import logging
+import sys
+import types
+from pathlib import Path
+
+ORCA = "/usr/bin/orca"
+
+
+class JsonLines(logging.Handler):
+    def __init__(self, path):
+        super().__init__()
+        self._file = open(path, "a", encoding="utf-8")
+
+    def emit(self, record):
+        self._file.write(json.dumps(record.getMessage()) + "\n")
+        self._file.flush()
+
+
+def main():
+    speech_log = sys.argv.pop(1)
+    logging.getLogger("speech").addHandler(JsonLines(speech_log))
+
+    command = types.ModuleType("orca_command")
+    command.__file__ = ORCA
+    exec(compile(Path(ORCA).read_text(encoding="utf-8"), ORCA, "exec"), command.__dict__)
+    command.otherOrcas = lambda: []
+    sys.argv[0] = ORCA
+    return command.main()
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,131 @@
+"""Debian's screen reader Orca on a test desktop, run as a blind player runs it: started before
+the game, speaking through speech-dispatcher and espeak-ng, here into libao's null driver, which
+plays nothing. What Orca spoke is read from its own record of its speech (see run_orca.py).
+
+Orca speaks English here (the C locale), so that its own words ("frame", "selected") are the
+same on every machine; the program's texts are its own either way."""
+
+import json
+import re
+import shutil
+import subprocess
+import sys
+from pathlib import Path
+
+from .waiting import DEFAULT_TIMEOUT, wait_for
+
+# Orca says this once it is up and listening.
+ORCA_IS_ON = "Screen reader on."
+
+# One record of Orca's speech log: the utterance in quotes, then what Orca notes about the voice.
+_RECORD = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)?(?: ?\{.*\})?", re.S)
+
+_LOCALE_SETTINGS = ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LC_CTYPE")
+
+
+class ScreenReader:
+    """One Orca session with its own speech server, ended with the desktop."""
+
+    def __init__(self, desktop):
+        for program in ("orca", "speech-dispatcher"):
+            if shutil.which(program) is None:
+                raise AssertionError(
+                    f"{program} is missing: the screen reader tests need Debian's orca, "
+                    "speech-dispatcher and espeak-ng (scripts/setup.sh test)"
+                )
+        self._desktop = desktop
+        self._folder = desktop.folder / "screen-reader"
+        self._folder.mkdir()
+        self._speech_log = self._folder / "speech.jsonl"
+        self._speech_log.touch()
+        self._read_up_to = 0
+        self._spoken = []
+
+        env = {k: v for k, v in desktop.env.items() if k not in _LOCALE_SETTINGS}
+        env["LANG"] = "C.UTF-8"
+        self._start_speech_server(env)
+        self._start_orca(env)
+        self.wait_for(lambda said: said == ORCA_IS_ON, "Orca to say that it is on", since=0,
+                      timeout=90)
+
+    def _start_speech_server(self, env):
+        # The espeak-ng voice, with Debian's settings for it, into libao's null driver.
+        config = self._folder / "speech-dispatcher"
+        config.mkdir()
+        (config / "modules").symlink_to("/etc/speech-dispatcher/modules")
+        (config / "speechd.conf").write_text(
+            'AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"\n'
+            "DefaultModule espeak-ng\n"
+            'AudioOutputMethod "libao"\n'
+        )
+        Path(env["HOME"], ".libao").write_text("default_driver=null\n")
+        # Where Orca's speech client looks for the server on this desktop.
+        socket = Path(env["XDG_RUNTIME_DIR"]) / "speech-dispatcher" / "speechd.sock"
+        socket.parent.mkdir(exist_ok=True)
+        with open(self._desktop.folder / "speech-dispatcher.log", "wb") as log:
+            server = self._desktop.processes.start(
+                ["speech-dispatcher", "--run-single", "--timeout", "0",
+                 "--config-dir", str(config), "--socket-path", str(socket),
+                 "--log-dir", str(self._folder)],
+                env=env, stdin=subprocess.DEVNULL, stdout=log, stderr=log,
+            )
+
+        def listening():
+            if server.poll() is not None:
+                raise AssertionError(f"speech-dispatcher ended at start; {self._desktop.logs()}")
+            return socket.exists()
+
+        wait_for(listening, "speech-dispatcher to listen", timeout=60)
+
+    def _start_orca(self, env):
+        preferences = self._folder / "orca"
+        preferences.mkdir()
+        with open(self._desktop.folder / "orca.log", "wb") as log:
+            self._orca = self._desktop.processes.start(
+                [sys.executable, str(Path(__file__).with_name("run_orca.py")),
+                 str(self._speech_log), "--user-prefs", str(preferences)],
+                env=env, stdin=subprocess.DEVNULL, stdout=log, stderr=log,
+            )
+
+    def spoken(self):
+        """Every utterance Orca has handed to the speech server so far, in order, without the
+        blanks around it (Orca speaks a key as "return " with one)."""
+        with open(self._speech_log, "rb") as log:
+            log.seek(self._read_up_to)
+            data = log.read()
+        complete = data[: data.rfind(b"\n") + 1]
+        self._read_up_to += len(complete)
+        for line in complete.splitlines():
+            record = _RECORD.fullmatch(json.loads(line))
+            if record:
+                self._spoken.append(record.group(1).strip())
+        return list(self._spoken)
+
+    def mark(self):
+        """Where the next utterance will be in spoken()."""
+        return len(self.spoken())
+
+    def wait_for(self, matches, what, since, timeout=DEFAULT_TIMEOUT):
+        """Waits until Orca has said something that matches (an utterance at or after since);
+        returns where the first such utterance is in spoken()."""
+
+        def found():
+            if self._orca.poll() is not None:
+                raise AssertionError(f"Orca ended with {self._orca.returncode}; "
+                                     f"{self._desktop.logs()}")
+            spoken = self.spoken()
+            return next((i + 1 for i in range(since, len(spoken)) if matches(spoken[i])), None)
+
+        try:
+            return wait_for(found, what, timeout) - 1
+        except AssertionError as error:
+            raise AssertionError(f"{error}; Orca said: {self.spoken()[since:]!r}") from None
+
+    def wait_to_say(self, utterances, since, what):
+        """Waits until Orca has said these utterances in this order, each one whole, other
+        utterances between them allowed; returns where the last one is."""
+        position = since
+        for utterance in utterances:
+            position = self.wait_for(lambda said, u=utterance: said == u,
+                                     f"{what}: {utterance!r}", position) + 1
+        return position - 1

@@ -1,0 +1,129 @@
+"""What a blind player hears from Debian's screen reader Orca. Orca starts first, as in a player's
+session, and the game starts as a player starts it, with nothing that forces Qt's accessibility
+on: it is on because a screen reader runs."""
+
+import unittest
+
+from quobbel_e2e.case import GameTestCase
+from quobbel_e2e.game import ANSWERS, CAPTION, PROMPT, RIGHT, TOO_LARGE, TOO_SMALL
+from quobbel_e2e.pressing import TAB_ORDER, ways_to_press
+from quobbel_e2e.screen_reader import ScreenReader
+from quobbel_e2e.waiting import wait_for, wait_until_equal
+from test_error_box import MESSAGE as NOT_A_NUMBER_MESSAGE
+from test_information import CAPTION as INFORMATION_CAPTION
+from test_information import LINES as INFORMATION_LINES
+
+GUESS_BOX_TOOLTIP = "Raten Sie eine Zahl!"
+
+# What Orca says when the focus comes into the window onto the guess box, up to the box's text.
+BACK_IN_THE_WINDOW = [f"{CAPTION} frame.", f"{PROMPT} text."]
+
+# Every way to have a guess judged.
+CONFIRMATIONS = {
+    "Enter in the guess box": lambda game: game.x.key("Return"),
+    **ways_to_press("Raten", "r"),
+}
+
+
+class ScreenReaderTest(GameTestCase):
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.orca = ScreenReader(cls.desktop)
+
+    def start_as_a_player(self):
+        game = self.start_game(force_accessibility=False)
+        game.wait_until_shown()
+        game.wait_for_focus_in_guess_box()
+        return game
+
+    def type_into_guess_box(self, game, text):
+        box = game.wait_for_focus_in_guess_box()
+        game.x.type(text)
+        wait_until_equal(lambda: box.text, text, "the typed text in the guess box")
+
+    def tab_back_to_guess_box(self, game):
+        """From the guess box round the window and back, or back from the button that has the
+        focus, as a player does to type the next guess."""
+        focused = wait_for(game.focused_control, "a control with the focus")
+        if focused == game.guess_box():
+            game.x.key("shift+Tab", "Tab")
+        else:
+            game.x.key(*["shift+Tab"] * (TAB_ORDER.index(focused.name) + 1))
+        game.wait_for_focus_in_guess_box()
+
+    def guess_and_hear(self, game, guess, way, what=None):
+        """Has the guess judged in that way and returns the answer Orca said. Checks that the
+        panel shows that answer, that Orca said it once, and that it speaks the whole guess when
+        the focus comes back into the guess box from the keyboard. What names the guess in
+        messages (a guess near the secret is not named)."""
+        what = what or f"the answer to {guess} after {way}"
+        self.type_into_guess_box(game, guess)
+        since = self.orca.mark()
+        CONFIRMATIONS[way](game)
+        said = self.orca.wait_for(lambda u: any(a in u for a in ANSWERS), what, since)
+        answer = next(a for a in ANSWERS if a in self.orca.spoken()[said])
+        wait_until_equal(lambda: game.result_panel().name, answer, "the answer in the panel")
+
+        self.tab_back_to_guess_box(game)
+        named = self.orca.wait_for(lambda u: u == f"{PROMPT} text.", "the guess box", said + 1)
+        self.orca.wait_for(lambda u: u == f"{guess} selected.", "the whole guess", named + 1)
+        # The box's focus comes after every event of the guess: a second answer would be here.
+        between = self.orca.spoken()[since:named]
+        self.assertEqual([u for u in between if answer in u], [self.orca.spoken()[said]],
+                         f"{what}, said once; Orca said {between!r}")
+        return answer
+
+    def test_the_first_focus_speaks_the_window_the_prompt_and_the_tooltip(self):
+        since = self.orca.mark()
+        self.start_as_a_player()
+        self.orca.wait_to_say([*BACK_IN_THE_WINDOW, GUESS_BOX_TOOLTIP], since, "the first focus")
+
+    def test_every_judged_guess_is_spoken_once(self):
+        game = self.start_as_a_player()
+        # Whatever the secret, 0 is too small and 101 too large; an answer that comes again is
+        # spoken again.
+        guesses = ["0", "0", "101", "101", "0", "101"]
+        for way, guess in zip(CONFIRMATIONS, guesses, strict=True):
+            answer = self.guess_and_hear(game, guess, way)
+            self.assertEqual(answer, TOO_SMALL if guess == "0" else TOO_LARGE, way)
+
+        # The right answer, found by halving.
+        low, high = 1, 100
+        for step in range(1, 8):
+            middle = (low + high) // 2
+            answer = self.guess_and_hear(game, str(middle), "Enter in the guess box",
+                                         f"the answer to halving step {step}")
+            if answer == RIGHT:
+                break
+            low, high = (middle + 1, high) if answer == TOO_SMALL else (low, middle - 1)
+        self.assertEqual(answer, RIGHT)
+
+    def test_the_error_box_is_spoken_and_then_the_whole_guess(self):
+        game = self.start_as_a_player()
+        self.type_into_guess_box(game, "abc")
+        since = self.orca.mark()
+        game.x.key("Return")
+        alert = self.orca.wait_for(lambda u: u.startswith("alert "), "the error box", since)
+        button = self.orca.wait_to_say([NOT_A_NUMBER_MESSAGE, "OK push button."], alert + 1,
+                                       "the error box's message and button")
+
+        game.x.key("Return")
+        self.orca.wait_to_say([*BACK_IN_THE_WINDOW, "abc."], button + 1, "the guess box again")
+
+    def test_the_information_dialog_is_spoken_whole_and_then_the_whole_guess(self):
+        game = self.start_as_a_player()
+        self.type_into_guess_box(game, "abc")
+        since = self.orca.mark()
+        game.x.key("alt+i")
+        text = self.orca.wait_for(lambda u: "\n".join(INFORMATION_LINES) in u,
+                                  "the whole information text", since)
+        self.assertTrue(self.orca.spoken()[text].startswith(INFORMATION_CAPTION))
+        button = self.orca.wait_to_say(["OK push button."], text + 1, "the dialog's button")
+
+        game.x.key("Escape")
+        self.orca.wait_to_say([*BACK_IN_THE_WINDOW, "abc."], button + 1, "the guess box again")
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)

@@ -1,0 +1,149 @@
+#include "PanelAccessible.h"
+
+#include "Panel.h"
+#include "PlainTextAttributes.h"
+
+namespace toolkit {
+namespace {
+
+// One announcement of a panel: a notification that belongs to the panel, named by what it says.
+// It is no widget of its own and has nothing to do; it lies where the panel lies.
+class Announcement : public QAccessibleInterface {
+public:
+    Announcement(PanelAccessible* panel, QString message)
+        : panel_(panel)
+        , message_(std::move(message)) {}
+
+    bool isValid() const override { return panel_->isValid(); }
+    QObject* object() const override { return nullptr; }
+    QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return panel_; }
+    QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Name ? message_ : QString();
+    }
+    void setText(QAccessible::Text /*kind*/, const QString& /*text*/) override {}
+    QRect rect() const override { return panel_->rect(); }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+
+private:
+    PanelAccessible* panel_;
+    QString message_;
+};
+
+} // namespace
+
+PanelAccessible::PanelAccessible(Panel* panel)
+    : QAccessibleWidget(panel, QAccessible::StaticText) {}
+
+PanelAccessible::~PanelAccessible() {
+    if (announcement_ != 0) {
+        QAccessible::deleteAccessibleInterface(announcement_);
+    }
+}
+
+QString PanelAccessible::caption() const {
+    return static_cast<const Panel*>(widget())->text();
+}
+
+void PanelAccessible::withdrawAnnouncement() {
+    if (announcement_ == 0) {
+        return;
+    }
+    QAccessibleEvent gone(QAccessible::accessibleInterface(announcement_),
+                          QAccessible::ObjectDestroyed);
+    QAccessible::updateAccessibility(&gone);
+    QAccessible::deleteAccessibleInterface(announcement_);
+    announcement_ = 0;
+}
+
+// A new child each time: a screen reader keeps what it has read of an object, so a notification
+// whose name changed could be spoken with the old one.
+void PanelAccessible::announceCaption() {
+    withdrawAnnouncement();
+    auto* announcement = new Announcement(this, caption());
+    announcement_ = QAccessible::registerAccessibleInterface(announcement);
+    QAccessibleEvent added(announcement, QAccessible::ObjectCreated);
+    QAccessible::updateAccessibility(&added);
+    QAccessibleEvent shown(announcement, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
+void* PanelAccessible::interface_cast(QAccessible::InterfaceType type) {
+    if (type == QAccessible::TextInterface) {
+        return static_cast<QAccessibleTextInterface*>(this);
+    }
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QString PanelAccessible::text(QAccessible::Text kind) const {
+    if (kind == QAccessible::Name) {
+        return caption();
+    }
+    return QAccessibleWidget::text(kind);
+}
+
+int PanelAccessible::childCount() const {
+    return announcement_ != 0 ? 1 : 0;
+}
+
+QAccessibleInterface* PanelAccessible::child(int index) const {
+    return index == 0 && announcement_ != 0 ? QAccessible::accessibleInterface(announcement_)
+                                            : nullptr;
+}
+
+int PanelAccessible::indexOfChild(const QAccessibleInterface* child) const {
+    return child != nullptr && announcement_ != 0 &&
+                   child == QAccessible::accessibleInterface(announcement_)
+               ? 0
+               : -1;
+}
+
+QString PanelAccessible::text(int startOffset, int endOffset) const {
+    return caption().mid(startOffset, endOffset - startOffset);
+}
+
+int PanelAccessible::characterCount() const {
+    return static_cast<int>(caption().size());
+}
+
+void PanelAccessible::selection(int /*selectionIndex*/, int* startOffset, int* endOffset) const {
+    *startOffset = 0;
+    *endOffset = 0;
+}
+
+int PanelAccessible::selectionCount() const {
+    return 0;
+}
+
+void PanelAccessible::addSelection(int /*startOffset*/, int /*endOffset*/) {}
+
+void PanelAccessible::removeSelection(int /*selectionIndex*/) {}
+
+void PanelAccessible::setSelection(int /*selectionIndex*/, int /*startOffset*/, int /*endOffset*/) {
+}
+
+int PanelAccessible::cursorPosition() const {
+    return 0;
+}
+
+void PanelAccessible::setCursorPosition(int /*position*/) {}
+
+QRect PanelAccessible::characterRect(int /*offset*/) const {
+    return {};
+}
+
+int PanelAccessible::offsetAtPoint(const QPoint& /*point*/) const {
+    return -1;
+}
+
+void PanelAccessible::scrollToSubstring(int /*startIndex*/, int /*endIndex*/) {}
+
+QString PanelAccessible::attributes(int /*offset*/, int* startOffset, int* endOffset) const {
+    return plainTextAttributes(characterCount(), startOffset, endOffset);
+}
+
+} // namespace toolkit

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+namespace toolkit {
+
+class Panel;
+
+// A panel's caption, exposed as read-only text so that a screen reader can both read it and
+// follow its changes (Panel sends the events), and the captions it announces.
+//
+// An announcement is spoken without the focus moving to the panel, the way a screen reader
+// speaks a desktop notification: for each, the panel's accessible gets a new child, a
+// notification named by the caption, which shows. (Orca speaks text and name changes only of the
+// control with the focus, and not of labels at all; a notification that shows it speaks whatever
+// has the focus.) The child stays until the next announcement replaces it or the panel goes.
+class PanelAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit PanelAccessible(Panel* panel);
+    ~PanelAccessible() override;
+    PanelAccessible(const PanelAccessible&) = delete;
+    PanelAccessible& operator=(const PanelAccessible&) = delete;
+
+    // Has a screen reader say the caption once.
+    void announceCaption();
+
+    void* interface_cast(QAccessible::InterfaceType type) override;
+    QString text(QAccessible::Text kind) const override;
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+
+    // The text interface: the caption, with no caret and no selection.
+    QString text(int startOffset, int endOffset) const override;
+    int characterCount() const override;
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
+    int selectionCount() const override;
+    void addSelection(int startOffset, int endOffset) override;
+    void removeSelection(int selectionIndex) override;
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override;
+    int cursorPosition() const override;
+    void setCursorPosition(int position) override;
+    QRect characterRect(int offset) const override;
+    int offsetAtPoint(const QPoint& point) const override;
+    void scrollToSubstring(int startIndex, int endIndex) override;
+    QString attributes(int offset, int* startOffset, int* endOffset) const override;
+
+private:
+    QString caption() const;
+    void withdrawAnnouncement();
+
+    // The current announcement, owned by Qt's registry of accessible interfaces; 0 for none.
+    QAccessible::Id announcement_ = 0;
+};
+
+} // namespace toolkit
