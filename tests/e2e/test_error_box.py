@@ -65,6 +65,19 @@ class ErrorBoxTest(GameTestCase):
         focused = [n for n in alert.descendants() if n.focused and n.role == "push button"]
         self.assertEqual([n.name for n in focused], ["OK"])
 
+    def test_ctrl_c_copies_the_framed_message_under_the_application_title(self):
+        game = self.start_as(None)
+        self.x.offer_clipboard(b"vorher")
+        self.open_error_box(game, "pquobbel1")
+        self.x.key("ctrl+c")
+        rule = b"-" * 27 + b"\r\n"
+        copied = (rule + b"pquobbel1\r\n" + rule + MESSAGE.encode() + b"\r\n" + rule +
+                  b"OK   \r\n" + rule)
+        wait_for(lambda: self.x.clipboard() == copied, "the box's text on the clipboard")
+        # The box stays open until it is closed.
+        self.assertTrue(self.x.windows_of(game.pid, "^pquobbel1$", True))
+        self.x.key("Return")
+
     def test_enter_closes_it_and_the_window_is_as_it_was(self):
         game = self.start_as(None)
         # An earlier answer stays in the panel; the unreadable guess changes nothing.

@@ -2,11 +2,16 @@
 
 #include "Application.h"
 #include "ApplicationServices.h"
+#include "Beep.h"
 #include "FocusedWindow.h"
 #include "GuiTestMain.h"
 #include "ModalDialogs.h"
 
 #include <stdexcept>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 
 class ErrorReportTest : public QObject {
     Q_OBJECT
@@ -17,6 +22,7 @@ private slots:
     void boxShowsThePlainMessageUnderTheApplicationTitle();
     void focusAndSelectionComeBackAfterTheBox();
     void anEscapingHandlerErrorIsReportedAndGoesNoFurther();
+    void ctrlCCopiesTheBoxUnderTheApplicationTitle();
 };
 
 void ErrorReportTest::fullStop_data() {
@@ -87,6 +93,32 @@ void ErrorReportTest::anEscapingHandlerErrorIsReportedAndGoesNoFurther() {
     const NextMessage box;
     toolkit::invokeHandler([] { throw std::runtime_error("Etwas ging schief"); });
     QCOMPARE(box.errorBoxText(), QStringLiteral("Etwas ging schief."));
+}
+
+// The error box has the message dialog's copy key: the beep, and the framed text with the
+// application title as its caption.
+void ErrorReportTest::ctrlCCopiesTheBoxUnderTheApplicationTitle() {
+    int beeps = 0;
+    const auto previous = toolkit::replaceBeep([&beeps] { ++beeps; });
+    QGuiApplication::clipboard()->clear();
+    QByteArray copied;
+    answerNextModal([&](QWidget* box) {
+        QTest::keyClick(box->focusWidget(), Qt::Key_C, Qt::ControlModifier);
+        if (const QMimeData* data = QGuiApplication::clipboard()->mimeData()) {
+            copied = data->data(QStringLiteral("text/plain"));
+        }
+    });
+    toolkit::showErrorBox(QStringLiteral("'abc' ist kein gültiger Integerwert"));
+    toolkit::replaceBeep(previous);
+
+    QCOMPARE(beeps, 1);
+    QCOMPARE(copied, QByteArray("---------------------------\r\n"
+                                "toolkit_error_report_test\r\n"
+                                "---------------------------\r\n"
+                                "'abc' ist kein g\xc3\xbcltiger Integerwert.\r\n"
+                                "---------------------------\r\n"
+                                "OK   \r\n"
+                                "---------------------------\r\n"));
 }
 
 QUOBBEL_GUI_TEST_MAIN(ErrorReportTest)
