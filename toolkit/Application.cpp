@@ -88,10 +88,6 @@ public:
         : qt(argc, argv) {}
 
     GuardedQApplication qt;
-    // The font configuration is read on a thread of its own once Qt has started, and so has done
-    // with the process's locale and environment, while the rest of the start-up goes on; the
-    // forms' texts need it first.
-    FontConfigPreload fontConfig;
     // Asked as soon as there is a connection, so that the answer is there when a form shows.
     FrameExtentsProbe frameExtents;
     QString title;
@@ -116,6 +112,10 @@ Application::Application(int& argc, char** argv) {
         d = std::make_unique<ApplicationPrivate>(argc, argv);
     }
     theState = d.get();
+    // Qt has started, and so has done with the process's locale and environment: the font
+    // configuration is read on a thread of its own while the rest of the set-up goes on, and is
+    // done when the application object is, before anything else can run beside it.
+    FontConfigPreload fontConfig;
     installAccessibleInterfaces();
 
     // A -style argument still wins over the variable; the game is drawn in Fusion all the same.
@@ -133,6 +133,7 @@ Application::Application(int& argc, char** argv) {
 
     d->tooltips = std::make_unique<TooltipManager>();
     d->qt.installEventFilter(d->tooltips.get());
+    fontConfig.wait();
 }
 
 Application::~Application() {
@@ -153,12 +154,6 @@ QString Application::title() const {
 
 Form* Application::mainForm() const {
     return d->forms.empty() ? nullptr : d->forms.front().get();
-}
-
-// Fontconfig would read its configuration once more for whoever asks while the reader is still
-// at it, so the forms wait for the reader.
-void Application::prepareForForms() {
-    d->fontConfig.wait();
 }
 
 void Application::adoptForm(std::unique_ptr<Form> form) {

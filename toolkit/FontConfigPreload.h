@@ -9,12 +9,12 @@ namespace toolkit {
 // the first control with a text, on the main thread. Read beforehand, the main thread finds it
 // done. Fontconfig sets up its configuration safely from any thread, but whoever asks while it is
 // still being read reads it once more for itself: so the main thread waits for the reader before
-// it makes the forms.
+// it needs the fonts.
 //
 // The reader depends on the process's locale and environment (fontconfig reads both), which Qt
 // changes while it starts (setlocale, and DESKTOP_STARTUP_ID taken out of the environment), and
-// neither may change while another thread reads it: it is started only once the QApplication
-// exists, and is done before the first form is made.
+// neither may change while another thread reads it: the application object starts it only once
+// the QApplication exists, and waits for it before its constructor returns.
 class FontConfigPreload {
 public:
     // Starts reading; without a thread to spare, the configuration is read on first use instead.

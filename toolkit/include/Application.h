@@ -28,7 +28,6 @@ public:
     // Creates a form owned by the application; the first one created is the main form, whose
     // closing ends the event loop.
     template <typename F, typename... Args> F* createForm(Args&&... args) {
-        prepareForForms();
         auto form = std::make_unique<F>(std::forward<Args>(args)...);
         F* created = form.get();
         adoptForm(std::move(form));
@@ -41,7 +40,6 @@ public:
     int run();
 
 private:
-    void prepareForForms();
     void adoptForm(std::unique_ptr<Form> form);
 
     std::unique_ptr<ApplicationPrivate> d;

@@ -1,9 +1,10 @@
 // What the application object's start-up does to the whole process, as the start-up probe saw it
-// (the probe is preloaded; its notes are in QUOBBEL_STARTUP_PROBE_LOG). main() starts up as the
-// program does, the application object and then its first form, before QTest starts (which sets
-// variables of its own); each test shows the form, then reads the notes.
+// (the probe is preloaded; its notes are in QUOBBEL_STARTUP_PROBE_LOG). The start-up ran in
+// main(), and QTest, which sets variables of its own, right after it; each test shows a form with
+// texts, then reads the notes.
 #include "Application.h"
 #include "Form.h"
+#include "GuiTestMain.h"
 #include "Label.h"
 #include "Panel.h"
 
@@ -44,8 +45,8 @@ public:
     }
 };
 
-bool showsTheForm() {
-    toolkit::Form* form = toolkit::Application::instance().mainForm();
+bool showsAForm() {
+    auto* form = toolkit::Application::instance().createForm<TextForm>();
     form->show();
     return QTest::qWaitForWindowExposed(form);
 }
@@ -56,10 +57,11 @@ class StartupTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // Qt sets the locale and takes DESKTOP_STARTUP_ID out of the environment while it starts;
-    // the thread that reads the font configuration must not run meanwhile.
+    // Qt sets the locale and takes DESKTOP_STARTUP_ID out of the environment while it starts,
+    // and whatever comes after the application object may change the environment too (QTest
+    // does): the thread that reads the font configuration runs in between.
     void noThreadOfOursRunsWhileTheProcessChanges() {
-        QVERIFY(showsTheForm());
+        QVERIFY(showsAForm());
         const QStringList changes = notesStartingWith(QStringLiteral("change "));
         QVERIFY2(!notesStartingWith(QStringLiteral("change setlocale")).isEmpty(),
                  "the probe saw no setlocale");
@@ -76,17 +78,12 @@ private slots:
     void noSessionBusIsLaunched() {
         QVERIFY(qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") ||
                 qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS").contains(u"nonexistent"));
-        QVERIFY(showsTheForm());
+        QVERIFY(showsAForm());
         for (const QString& exec : notesStartingWith(QStringLiteral("exec "))) {
             QVERIFY2(!exec.contains(QStringLiteral("dbus-launch")), qPrintable(exec));
         }
     }
 };
 
-int main(int argc, char** argv) {
-    toolkit::Application application(argc, argv);
-    application.createForm<TextForm>();
-    StartupTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QUOBBEL_GUI_TEST_MAIN(StartupTest)
 #include "StartupTest.moc"
