@@ -1,0 +1,154 @@
+#!/usr/bin/env bash
+# Builds Qt for 64-bit Windows from Debian's own source package qt6-base, with Debian's
+# mingw-w64, once, into a cache outside the clone, and prints the prefix it is installed in.
+#
+#     scripts/windows/build-qt.sh        build if needed; the prefix is the only line on stdout
+#
+# The cache is ${QUOBBEL_CACHE_DIR:-${XDG_CACHE_HOME:-~/.cache}/quobbel}/qt6-windows/, one folder
+# per Qt version and build settings (a hash of the configure options, the toolchain file and the
+# compiler), so a change of any of them builds anew and an unchanged one is reused. Only what the game and
+# its tests use is built: Core, Gui, Widgets, Test (and OpenGL, which the windows platform plugin
+# links), the windows and offscreen platform plugins and the Windows style plugin. The host's
+# Qt 6 (qt6-base-dev-tools) provides moc, rcc and uic; its version is the one fetched.
+#
+# The source comes from the Debian archives this machine already uses, read through a deb-src
+# list and apt state of the script's own in the cache: the system's apt configuration is left
+# alone. Needs the packages of scripts/packages/windows.txt.
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+toolchain=$root/cmake/toolchains/mingw-w64-x86_64.cmake
+cache=${QUOBBEL_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/quobbel}/qt6-windows
+
+say() { echo "build-qt: $*" >&2; }
+
+# The host tools build code for exactly their own version, so the source must be the same.
+host_version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools 2>/dev/null) || {
+    say "qt6-base-dev-tools is not installed (scripts/setup.sh build windows)"
+    exit 1
+}
+upstream=${host_version%%[+-]*}
+
+# Everything off that the game does not use. The windows platform plugin of 6.4 does not compile
+# without OpenGL; Debian's source has no wintab, which tablet events need. Direct 2D itself must
+# stay (the DirectWrite font database is built only with it); 1.1 is only the direct2d platform
+# plugin.
+configure_options=(
+    -DBUILD_SHARED_LIBS=ON
+    -DCMAKE_BUILD_TYPE=Release
+    -DQT_BUILD_EXAMPLES=OFF
+    -DQT_BUILD_TESTS=OFF
+    -DQT_BUILD_BENCHMARKS=OFF
+    -DQT_HOST_PATH=/usr
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+    -DFEATURE_tabletevent=OFF
+    -DFEATURE_opengl=ON
+    -DFEATURE_sql=OFF
+    -DFEATURE_network=OFF
+    -DFEATURE_dbus=OFF
+    -DFEATURE_printsupport=OFF
+    -DFEATURE_concurrent=OFF
+    -DFEATURE_xml=OFF
+    -DFEATURE_vulkan=OFF
+    -DFEATURE_openssl=OFF
+    -DFEATURE_direct2d1_1=OFF
+    -DFEATURE_gif=OFF
+    -DFEATURE_ico=OFF
+    -DFEATURE_jpeg=OFF
+)
+
+key=$({
+    echo "$host_version"
+    printf '%s\n' "${configure_options[@]}"
+    cat "$toolchain"
+    x86_64-w64-mingw32-g++-posix --version | head -n 1
+} | sha256sum | cut -c 1-12)
+prefix=$cache/$upstream-$key
+
+if [[ -f $prefix/.complete ]]; then
+    echo "$prefix"
+    exit 0
+fi
+
+mkdir -p "$cache"
+exec 9>"$cache/.lock"
+if ! flock -n 9; then
+    say "waiting for another build of Qt in $cache"
+    flock 9
+fi
+if [[ -f $prefix/.complete ]]; then
+    echo "$prefix"
+    exit 0
+fi
+
+work=$cache/work-$upstream-$key
+rm -rf "$work" "$prefix"
+mkdir -p "$work"
+started=$(date +%s)
+
+# Fetching: a deb-src entry for every Debian archive the system takes packages from.
+apt_dir=$cache/apt
+mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$apt_dir/sources.list.d"
+keyring=/usr/share/keyrings/debian-archive-keyring.gpg
+signed_by=
+if [[ -f $keyring ]]; then
+    signed_by="[signed-by=$keyring] "
+fi
+apt-get indextargets --format '$(REPO_URI) $(RELEASE) $(COMPONENT) $(ORIGIN)' \
+    'Identifier: Packages' |
+    awk '$4 == "Debian" { print $1, $2, $3 }' | sort -u |
+    while read -r uri release component; do
+        echo "deb-src $signed_by$uri $release $component"
+    done >"$apt_dir/sources.list"
+if [[ ! -s $apt_dir/sources.list ]]; then
+    say "found no Debian archive in the apt configuration (run apt-get update once)"
+    exit 1
+fi
+apt_options=(
+    -o "Dir::Etc::SourceList=$apt_dir/sources.list"
+    -o "Dir::Etc::SourceParts=$apt_dir/sources.list.d"
+    -o "Dir::State::Lists=$apt_dir/lists"
+    -o "Dir::Cache=$apt_dir/cache"
+    -o Debug::NoLocking=1
+)
+if ((EUID == 0)); then
+    # Its own folders are root's, which apt's unprivileged download user may not write to.
+    apt_options+=(-o APT::Sandbox::User=root)
+fi
+say "fetching the source of qt6-base $host_version"
+apt-get "${apt_options[@]}" -qq update >&2
+(cd "$work" && apt-get "${apt_options[@]}" -qq source "qt6-base=$host_version" >&2)
+source_dir=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' -print -quit)
+if [[ -z $source_dir || ! -f $source_dir/CMakeLists.txt ]]; then
+    say "apt-get source left no qt6-base folder in $work"
+    exit 1
+fi
+
+say "configuring Qt $upstream for Windows"
+nice cmake -S "$source_dir" -B "$work/build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$prefix" \
+    "${configure_options[@]}" >"$work/configure.log" 2>&1 || {
+    tail -n 40 "$work/configure.log" >&2
+    say "configure failed; the whole log is $work/configure.log"
+    exit 1
+}
+configured=$(date +%s)
+
+say "building (log: $work/build.log)"
+nice cmake --build "$work/build" --parallel "$(nproc)" >"$work/build.log" 2>&1 || {
+    grep -E -A 12 'FAILED|error:' "$work/build.log" | head -n 60 >&2 || true
+    say "build failed; the whole log is $work/build.log"
+    exit 1
+}
+nice cmake --install "$work/build" >"$work/install.log" 2>&1 || {
+    tail -n 20 "$work/install.log" >&2
+    exit 1
+}
+built=$(date +%s)
+
+cp "$work/configure.log" "$work/build.log" "$prefix/"
+echo "$host_version" >"$prefix/.complete"
+rm -rf "$work"
+say "Qt $upstream for Windows is in $prefix" \
+    "(configure $((configured - started)) s, build and install $((built - configured)) s)"
+echo "$prefix"
