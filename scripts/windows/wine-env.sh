@@ -4,6 +4,9 @@
 #                    other Wine variables; starts its wineserver and Wine's services
 #     wine_stop      ends that prefix's wineserver and every Wine process it serves
 #
+#     wine_offscreen_fonts
+#                    prints a folder that holds only Liberation Sans, for Qt's offscreen platform
+#
 # The prefix is ${QUOBBEL_CACHE_DIR:-${XDG_CACHE_HOME:-~/.cache}/quobbel}/wine-VERSION: making
 # one takes several seconds and 700 MB, so it is kept and reused. It replaces Arial, which Wine
 # has not, with Liberation Sans, as fontconfig does on Linux.
@@ -25,11 +28,13 @@ wine_setup() {
     fi
     local version
     version=$("$wine64" --version 2>/dev/null)
-    export WINEPREFIX=$wine_cache/${version// /-}
+    export WINEPREFIX=$wine_cache/${version%% *}
     export WINEARCH=win64
     export WINEDEBUG=${WINEDEBUG:--all}
     # Neither Mono nor Gecko: nothing here needs them, and asking for them stops prefix creation.
-    export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+    # No menu builder either: it would copy the installer's Start-menu entries into this
+    # machine's own menu.
+    export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=;winemenubuilder.exe=d}
 
     if [[ ! -f $WINEPREFIX/.quobbel-ready ]]; then
         mkdir -p "$wine_cache"
@@ -51,10 +56,10 @@ wine_setup() {
         fi
     fi
 
-    # A persistent server and running services: without them each program waits for Wine to
-    # start them, and the first one may never let go of CTest's pipes. A second `-p` while a
-    # server runs only fails.
-    _wine_quiet "$wineserver" -p || true
+    # A server that outlives its programs and running services: without them each program waits
+    # for Wine to start them, and the first one may never let go of CTest's pipes. The server ends
+    # itself a minute after the last program; a second `-p` while one runs only fails.
+    _wine_quiet "$wineserver" -p60 || true
     _wine_quiet "$wine64" cmd /c exit
 }
 
@@ -63,4 +68,16 @@ wine_stop() {
         _wine_quiet "$wineserver" -k || true
         _wine_quiet "$wineserver" -w || true
     fi
+}
+
+# Qt's offscreen platform reads the fonts of one folder and, without fontconfig, knows no
+# replacement for Arial: it falls back to the folder's first family. A folder with Liberation
+# Sans alone makes that the one the forms get, as on Linux.
+wine_offscreen_fonts() {
+    local folder=$wine_cache/offscreen-fonts font
+    mkdir -p "$folder"
+    for font in /usr/share/fonts/truetype/liberation/LiberationSans-*.ttf; do
+        ln -sf "$font" "$folder/"
+    done
+    echo "$folder"
 }

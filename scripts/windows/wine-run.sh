@@ -35,7 +35,7 @@ for name in $(compgen -e); do
     fi
 done
 export WINEQT_FORCE_STDERR_LOGGING=1
-export WINEQT_QPA_FONTDIR=${WINEQT_QPA_FONTDIR:-$(windows_path /usr/share/fonts/truetype/liberation)}
+export WINEQT_QPA_FONTDIR=${WINEQT_QPA_FONTDIR:-$(windows_path "$(wine_offscreen_fonts)")}
 if ((${#path[@]} > 0)); then
     WINEPATH=$(IFS=';' && echo "${path[*]}")${WINEPATH:+;$WINEPATH}
     export WINEPATH
