@@ -10,6 +10,7 @@
 #include "FrameExtents.h"
 #include "PlatformStartReport.h"
 #include "PngResource.h"
+#include "ProgramFile.h"
 #include "Resources.h"
 #include "SessionBus.h"
 #include "ShowCommand.h"
@@ -124,7 +125,7 @@ Application::Application(int& argc, char** argv) {
     }
     QApplication::setPalette(QApplication::style()->standardPalette());
 
-    d->title = titleFromFileName(QCoreApplication::applicationFilePath());
+    d->title = titleFromFileName(programFilePath());
     QCoreApplication::setApplicationName(d->title);
     QApplication::setWindowIcon(QIcon(readPngResource(resources::mainIcon)));
     // Lets the desktop match the windows to the installed menu entry and its icon; Wayland

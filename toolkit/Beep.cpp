@@ -1,8 +1,8 @@
 #include "Beep.h"
 
-#include <utility>
+#include "SystemBeep.h"
 
-#include <QApplication>
+#include <utility>
 
 namespace toolkit {
 namespace {
@@ -18,7 +18,7 @@ void beep() {
     if (const auto& sound = replacedBeep()) {
         sound();
     } else {
-        QApplication::beep();
+        systemBeep();
     }
 }
 

@@ -1,7 +1,6 @@
 #include "ShowCommand.h"
 
 #include <QByteArray>
-#include <QtGlobal>
 
 namespace toolkit {
 
@@ -14,10 +13,6 @@ ShowCommand parseShowCommand(QByteArrayView value) {
         return ShowCommand::MinimizedNoActivate;
     }
     return ShowCommand::Normal;
-}
-
-ShowCommand startupShowCommand() {
-    return parseShowCommand(qgetenv(showCommandVariable));
 }
 
 } // namespace toolkit

@@ -7,9 +7,11 @@ namespace toolkit {
 // How the main window is first shown.
 enum class ShowCommand { Normal, Maximized, MinimizedNoActivate };
 
-// The show command the program was started with. Linux launchers pass none, so there it is read
-// from the environment variable QUOBBEL_SHOW_COMMAND ("maximized" or "minimized"), which a desktop
-// entry or a launcher script can set.
+// The show command the program was started with. On Windows it is the one in the process's
+// start-up information, which a shortcut's "Run" setting and `start /max` or `start /min` set.
+// Linux launchers pass none, so there it is read from the environment variable
+// QUOBBEL_SHOW_COMMAND ("maximized" or "minimized"), which a desktop entry or a launcher script
+// can set. One source file per platform implements it.
 ShowCommand startupShowCommand();
 
 inline constexpr const char* showCommandVariable = "QUOBBEL_SHOW_COMMAND";

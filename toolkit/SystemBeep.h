@@ -1,0 +1,9 @@
+#pragma once
+
+namespace toolkit {
+
+// The system's own beep: MessageBeep on Windows, the windowing system's bell through Qt
+// elsewhere. One source file per platform implements it; toolkit::beep() is what code calls.
+void systemBeep();
+
+} // namespace toolkit

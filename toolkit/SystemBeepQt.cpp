@@ -1,0 +1,11 @@
+#include "SystemBeep.h"
+
+#include <QApplication>
+
+namespace toolkit {
+
+void systemBeep() {
+    QApplication::beep();
+}
+
+} // namespace toolkit

@@ -1,0 +1,12 @@
+#include "SystemBeep.h"
+
+#include <windows.h>
+
+namespace toolkit {
+
+void systemBeep() {
+    // The default sound, whatever the platform plugin: also when Qt draws offscreen.
+    MessageBeep(MB_OK);
+}
+
+} // namespace toolkit
