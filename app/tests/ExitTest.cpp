@@ -1,7 +1,7 @@
 // Runs the program's own start-up with the main window, ends it the way the first argument says
 // and exits with what the application returns: CTest expects 0 for every way of closing. With
 // "shown-as-<state>" the window must first have been shown in that state, as the start-up show
-// command in QUOBBEL_SHOW_COMMAND asked.
+// command asked for (QUOBBEL_SHOW_COMMAND, or on Windows the start-up information).
 #include "Application.h"
 #include "GlyphButton.h"
 #include "uQuobbel1.h"
