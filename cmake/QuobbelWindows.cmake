@@ -36,6 +36,12 @@ if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
     endforeach()
 endif()
 
+# The packages that packaging/windows makes and tests/windows tests.
+set(QUOBBEL_WINDOWS_PACKAGE_NAME "Quobbel-${PROJECT_VERSION}-win64")
+set(QUOBBEL_WINDOWS_PACKAGE_DIR ${CMAKE_BINARY_DIR}/packages)
+set(QUOBBEL_WINDOWS_ZIP ${QUOBBEL_WINDOWS_PACKAGE_DIR}/${QUOBBEL_WINDOWS_PACKAGE_NAME}.zip)
+set(QUOBBEL_WINDOWS_INSTALLER ${QUOBBEL_WINDOWS_PACKAGE_DIR}/${QUOBBEL_WINDOWS_PACKAGE_NAME}.exe)
+
 # Debian has no GoogleTest for Windows, but libgtest-dev carries its source: built here with the
 # tests; it makes GTest::gtest_main, the target they link.
 if(BUILD_TESTING AND NOT TARGET GTest::gtest_main)

@@ -1,7 +1,11 @@
 # Wine for the Windows build's tests; sourced by the scripts beside it.
 #
 #     wine_setup     makes the Wine prefix once (outside the clone) and sets WINEPREFIX and the
-#                    other Wine variables; starts its wineserver and Wine's services
+#                    other Wine variables; starts its wineserver and Wine's services. With
+#                    QUOBBEL_WINE_PREFIX=NAME a prefix of that name beside the default one: the
+#                    desktop tests have one of their own, whose server runs on their display.
+#     wine_setup_variables
+#                    only sets the variables
 #     wine_stop      ends that prefix's wineserver and every Wine process it serves
 #
 #     wine_offscreen_fonts
@@ -21,21 +25,25 @@ _wine_quiet() {
     "$@" </dev/null >/dev/null 2>&1
 }
 
-wine_setup() {
-    if [[ ! -x $wine64 ]]; then
-        echo "wine: wine64 is not installed (scripts/setup.sh windows)" >&2
-        return 1
-    fi
+# The variables alone, for a prefix that is there.
+wine_setup_variables() {
     local version
     version=$("$wine64" --version 2>/dev/null)
-    export WINEPREFIX=$wine_cache/${version%% *}
+    export WINEPREFIX=$wine_cache/${version%% *}${QUOBBEL_WINE_PREFIX:+-$QUOBBEL_WINE_PREFIX}
     export WINEARCH=win64
     export WINEDEBUG=${WINEDEBUG:--all}
     # Neither Mono nor Gecko: nothing here needs them, and asking for them stops prefix creation.
     # No menu builder either: it would copy the installer's Start-menu entries into this
     # machine's own menu.
     export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=;winemenubuilder.exe=d}
+}
 
+wine_setup() {
+    if [[ ! -x $wine64 ]]; then
+        echo "wine: wine64 is not installed (scripts/setup.sh windows)" >&2
+        return 1
+    fi
+    wine_setup_variables
     if [[ ! -f $WINEPREFIX/.quobbel-ready ]]; then
         mkdir -p "$wine_cache"
         (
@@ -49,7 +57,7 @@ wine_setup() {
                     _wine_quiet "$wineserver" -w &&
                     touch "$WINEPREFIX/.quobbel-ready"
             fi
-        ) 8>"$wine_cache/.wine-lock"
+        ) 8>"$WINEPREFIX.lock"
         if [[ ! -f $WINEPREFIX/.quobbel-ready ]]; then
             echo "wine: could not make the prefix $WINEPREFIX" >&2
             return 1

@@ -2,6 +2,7 @@
 # Runs a Windows program of the build under Wine: CTest's emulator for the Windows build.
 #
 #     scripts/windows/wine-run.sh [--dll-dir DIR]... PROGRAM.exe [ARGUMENTS...]
+#     scripts/windows/wine-run.sh --stop       ends the prefix's server and all its programs
 #
 # Every --dll-dir (the Windows Qt's bin folder, the MinGW runtime's) goes on the program's PATH.
 # Wine keeps the QT_* variables of the Unix side to itself, so each is handed over as WINEQT_*,
@@ -18,6 +19,12 @@ windows_path() {
     local path=$1
     echo "Z:${path//\//\\}"
 }
+
+if [[ ${1:-} == --stop ]]; then
+    wine_setup_variables
+    wine_stop
+    exit 0
+fi
 
 path=()
 while [[ ${1:-} == --dll-dir ]]; do

@@ -1,0 +1,115 @@
+"""The portable zip under Wine on a private X desktop: unpacked into a folder of its own, the
+program runs from there, without the build's DLL folders, as a player's copy would."""
+
+import shutil
+import subprocess
+import sys
+import unittest
+from pathlib import Path
+
+from wine_desktop import CAPTION, E2E, WineDesktop, required
+
+sys.path.insert(0, str(E2E))
+from quobbel_e2e.waiting import wait_for, wait_until_equal  # noqa: E402
+from test_information import CAPTION as INFORMATION, COPIED  # noqa: E402
+
+# Where the result panel is in the window's client area (96 dpi).
+RESULT_PANEL = (8, 112, 353, 49)
+# The title comes from the program file's name: a copy named so shows it on its error boxes.
+PROGRAM = "SPIEL.EXE"
+TITLE = "Spiel"
+
+
+class PortableTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.wine = WineDesktop()
+        cls.x = cls.wine.x
+        folder = cls.wine.desktop.folder / "portable"
+        folder.mkdir()
+        subprocess.run(["unzip", "-q", required("QUOBBEL_WINDOWS_ZIP"), "-d", str(folder)],
+                       check=True)
+        (unpacked,) = folder.iterdir()
+        cls.program = unpacked / PROGRAM
+        shutil.copy(unpacked / "pQuobbel1.exe", cls.program)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.wine.stop_wine()
+
+    def start(self, *start_options):
+        """Starts the program, through `start /wait` with the options given, and waits for its
+        main window to have the focus."""
+        if start_options:
+            process = self.wine.start("start", "/wait", *start_options, "/unix", self.program)
+        else:
+            process = self.wine.start(self.program)
+        self.addCleanup(self.wine.desktop.processes.end, process)
+        window = self.wine.wait_for_window(CAPTION)
+        return process, window
+
+    def close_with_alt_s(self, process):
+        self.x.key("alt+s")
+        self.wine.wait_until_gone(CAPTION)
+        self.assertEqual(process.wait(timeout=30), 0)
+
+    def answer_to(self, window, guess, unlike):
+        """Types a guess into the emptied guess box, confirms it with Enter and returns the
+        result panel's picture once it is none of `unlike`."""
+        self.x.key("End", "BackSpace", "BackSpace", "BackSpace")
+        self.x.type(guess)
+        self.x.key("Return")
+        return self.wine.steady_picture(window, RESULT_PANEL, unlike=unlike)
+
+    def test_playing(self):
+        process, window = self.start()
+        self.wine.wait_for_focus(window)
+        empty = self.wine.steady_picture(window, RESULT_PANEL)
+
+        # Pictures of two answers whatever the secret: 0 is always too small, 999 too large.
+        too_small = self.answer_to(window, "0", unlike=(empty,))
+        too_large = self.answer_to(window, "999", unlike=(empty, too_small))
+
+        # A new round empties the panel, so that the answer to 50 is a picture of its own.
+        self.x.key("alt+n")
+        self.assertEqual(self.wine.steady_picture(window, RESULT_PANEL), empty)
+        answer = self.answer_to(window, "50", unlike=(empty,))
+        if answer not in (too_small, too_large):
+            # Right, then: its neighbours must be too small and too large.
+            self.assertEqual(self.answer_to(window, "49", unlike=(answer,)), too_small)
+            self.assertEqual(self.answer_to(window, "51", unlike=(too_small,)), too_large)
+
+        # Not a number: an error box captioned with the title; play goes on after it.
+        self.x.key("End", "BackSpace", "BackSpace", "BackSpace")
+        self.x.type("abc")
+        self.x.key("Return")
+        error_box = self.wine.wait_for_window(TITLE)
+        self.wine.wait_for_focus(error_box)
+        self.x.key("Return")
+        self.wine.wait_until_gone(TITLE)
+        self.wine.wait_for_focus(window)
+
+        # The information dialog; Ctrl+C puts its framed text on the Windows clipboard, which
+        # Wine hands to X11 programs with each CR LF as LF, as it does for every text.
+        self.x.key("alt+i")
+        dialog = self.wine.wait_for_window(INFORMATION)
+        self.wine.wait_for_focus(dialog)
+        self.x.key("ctrl+c")
+        wait_until_equal(self.x.clipboard, COPIED.replace(b"\r\n", b"\n"),
+                         "the dialog's text on the clipboard (xclip)")
+        self.x.key("Escape")
+        self.wine.wait_until_gone(INFORMATION)
+        self.wine.wait_for_focus(window)
+
+        self.close_with_alt_s(process)
+
+    def test_start_maximized(self):
+        process, window = self.start("/max")
+        maximized = {"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"}
+        wait_for(lambda: maximized <= self.x.net_wm_state(window), "the window maximised")
+        self.wine.wait_for_focus(window)
+        self.close_with_alt_s(process)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,110 @@
+"""The Windows program under Wine on a private X desktop: the desktop tests' own desktop (Xvfb,
+openbox), a Wine prefix of the desktop tests' own whose server runs on that display, and the
+program's windows read from outside, through the X server."""
+
+import os
+import subprocess
+import sys
+from pathlib import Path
+
+E2E = Path(__file__).resolve().parent.parent / "e2e"
+sys.path.insert(0, str(E2E))
+
+from quobbel_e2e.desktop import shared_desktop  # noqa: E402
+from quobbel_e2e.game import caption_pattern  # noqa: E402
+from quobbel_e2e.waiting import wait_for  # noqa: E402
+
+CAPTION = "Quobbel (V1.0)"
+
+
+def required(name):
+    value = os.environ.get(name)
+    if not value:
+        raise AssertionError(f"{name} is not set: run the Windows desktop tests through CTest")
+    return value
+
+
+def cache_dir():
+    """The cache of the Qt build and the Wine prefixes, as the scripts find it; the desktop
+    gives its programs a HOME of their own, so it is named to them."""
+    if os.environ.get("QUOBBEL_CACHE_DIR"):
+        return os.environ["QUOBBEL_CACHE_DIR"]
+    base = os.environ.get("XDG_CACHE_HOME") or os.path.join(os.path.expanduser("~"), ".cache")
+    return os.path.join(base, "quobbel")
+
+
+class WineDesktop:
+    """The shared desktop with Wine set up on it. Wine's server and services belong to the display
+    they were started on, so the prefix's server is ended before and after."""
+
+    def __init__(self):
+        self.desktop = shared_desktop()
+        self.x = self.desktop.x
+        self.wine_run = required("QUOBBEL_WINE_RUN")
+        self.env = dict(self.desktop.env)
+        self.env.update(QUOBBEL_CACHE_DIR=cache_dir(), QUOBBEL_WINE_PREFIX="desktop")
+        self.stop_wine()
+
+    def stop_wine(self):
+        subprocess.run([self.wine_run, "--stop"], env=self.env, check=True,
+                       stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, timeout=120)
+
+    def run(self, *args, timeout=300):
+        """Runs a Windows program to its end (installer, uninstaller); returns its exit code."""
+        with open(self.desktop.folder / "wine-run.log", "ab") as log:
+            return subprocess.run([self.wine_run, *map(str, args)], env=self.env,
+                                  stdin=subprocess.DEVNULL, stdout=log, stderr=log,
+                                  timeout=timeout).returncode
+
+    def output(self, *args):
+        """What a Windows console program prints."""
+        return subprocess.run([self.wine_run, *map(str, args)], env=self.env, check=True,
+                              stdin=subprocess.DEVNULL, capture_output=True, text=True,
+                              timeout=120).stdout
+
+    def start(self, *args):
+        """Starts a Windows program (ended after the test by the caller's clean-up)."""
+        log = open(self.desktop.folder / "program.log", "ab")
+        try:
+            return self.desktop.processes.start([self.wine_run, *map(str, args)], env=self.env,
+                                                stdin=subprocess.DEVNULL, stdout=log,
+                                                stderr=subprocess.STDOUT)
+        finally:
+            log.close()
+
+    def windows_named(self, caption):
+        text = self.x.run("xdotool", "search", "--onlyvisible", "--name", caption_pattern(caption),
+                          check=False)
+        return [int(line) for line in text.split()]
+
+    def wait_for_window(self, caption, timeout=60):
+        return wait_for(lambda: self.windows_named(caption), f"a window {caption!r}",
+                        timeout=timeout)[0]
+
+    def wait_until_gone(self, caption):
+        wait_for(lambda: not self.windows_named(caption), f"the window {caption!r} to close")
+
+    def wait_for_focus(self, window):
+        wait_for(lambda: self.x.focused_window() == window, f"the focus in window {window:#x}")
+
+    def picture(self, window, rect):
+        """The pixels of a rectangle (left, top, width, height) of a window, as PPM bytes."""
+        left, top, width, height = rect
+        result = subprocess.run(
+            ["import", "-window", str(window), "-crop", f"{width}x{height}+{left}+{top}",
+             "+repage", "ppm:-"],
+            env=self.env, capture_output=True, timeout=30)
+        return result.stdout if result.returncode == 0 else None
+
+    def steady_picture(self, window, rect, unlike=()):
+        """Waits until the rectangle shows a picture that is none of `unlike` and is the same in
+        two reads in a row (a repaint is not caught half way); returns it."""
+        seen = [None]
+
+        def steady():
+            picture = self.picture(window, rect)
+            previous, seen[0] = seen[0], picture
+            return picture is not None and picture == previous and picture not in unlike
+
+        wait_for(steady, "the window's new picture")
+        return seen[0]
