@@ -1,5 +1,6 @@
 #include "EConvertError.h"
 #include "GuiTestMain.h"
+#include "HeapInUse.h"
 #include "ModalDialogs.h"
 #include "Panel.h"
 #include "Runde.h"
@@ -11,15 +12,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
-#include <malloc.h>
 #include <optional>
 #include <random>
 #include <vector>
-
-#if defined(__SANITIZE_ADDRESS__)
-// AddressSanitizer's count of live heap bytes (GCC ships no header that declares it).
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#endif
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -44,16 +39,6 @@ std::uint64_t fromEnvironment(const char* name, std::uint64_t fallback) {
     bool ok = false;
     const std::uint64_t value = qEnvironmentVariable(name).toULongLong(&ok);
     return ok ? value : fallback;
-}
-
-// Live heap bytes: what the program holds, not what the allocator keeps in reserve (under
-// AddressSanitizer that reserve includes its quarantine of freed blocks).
-std::size_t heapInUse() {
-#if defined(__SANITIZE_ADDRESS__)
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    return mallinfo2().uordblks;
-#endif
 }
 
 // Characters the run types and pastes. The pool is drawn once per run from every kind that
