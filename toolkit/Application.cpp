@@ -19,8 +19,8 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 #include <QApplication>
@@ -39,11 +39,12 @@ ApplicationPrivate* theState = nullptr;
 std::array<char, 64> programName{};
 
 void keepProgramName(const char* argv0) {
-    const char* name = argv0 != nullptr ? argv0 : "";
-    if (const char* slash = std::strrchr(name, '/')) {
-        name = slash + 1;
+    std::string_view name = programNameFromArgument(argv0 != nullptr ? argv0 : "");
+    if (name.empty()) {
+        name = "pQuobbel1";
     }
-    std::snprintf(programName.data(), programName.size(), "%s", *name != 0 ? name : "pQuobbel1");
+    std::snprintf(programName.data(), programName.size(), "%.*s", static_cast<int>(name.size()),
+                  name.data());
 }
 
 void showException(const std::exception& error) noexcept {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include <QString>
 
 namespace toolkit {
@@ -8,5 +10,9 @@ namespace toolkit {
 // on Windows what GetModuleFileName reports (the name as the program was started, in its case),
 // elsewhere the file Qt finds for the process. One source file per platform implements it.
 QString programFilePath();
+
+// The program's name from its first argument, for what it says on stderr before or without Qt:
+// the file name without its folder, and on Windows without ".exe".
+std::string_view programNameFromArgument(std::string_view argv0);
 
 } // namespace toolkit

@@ -8,4 +8,11 @@ QString programFilePath() {
     return QCoreApplication::applicationFilePath();
 }
 
+std::string_view programNameFromArgument(std::string_view argv0) {
+    if (const auto slash = argv0.rfind('/'); slash != std::string_view::npos) {
+        argv0.remove_prefix(slash + 1);
+    }
+    return argv0;
+}
+
 } // namespace toolkit

@@ -1,5 +1,6 @@
 #include "ProgramFile.h"
 
+#include <algorithm>
 #include <vector>
 #include <windows.h>
 
@@ -22,6 +23,21 @@ QString programFilePath() {
         }
         buffer.resize(buffer.size() * 2);
     }
+}
+
+std::string_view programNameFromArgument(std::string_view argv0) {
+    if (const auto separator = argv0.find_last_of("/\\:"); separator != std::string_view::npos) {
+        argv0.remove_prefix(separator + 1);
+    }
+    constexpr std::string_view suffix = ".exe";
+    if (argv0.size() > suffix.size()) {
+        const std::string_view end = argv0.substr(argv0.size() - suffix.size());
+        if (std::equal(end.begin(), end.end(), suffix.begin(),
+                       [](char a, char b) { return (a | 0x20) == b; })) {
+            argv0.remove_suffix(suffix.size());
+        }
+    }
+    return argv0;
 }
 
 } // namespace toolkit
