@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# The Windows leg of ./check: builds Qt for Windows once (cached outside the clone), cross-builds
+# the game into build-windows/ and runs its tests under Wine: the portable suite headless, and on
+# a private Xvfb with openbox the portable zip and the installer (packed from this build).
+# Exits non-zero if anything fails.
+set -euo pipefail
+
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+scripts/setup.sh build run headless test windows
+started=$(date +%s)
+scripts/windows/build.sh
+built=$(date +%s)
+
+source scripts/windows/wine-env.sh
+wine_setup
+# Nothing of Wine is left running afterwards: the desktop tests end their own prefix's server.
+trap wine_stop EXIT
+
+status=0
+if ! ctest --test-dir build-windows --output-on-failure --no-tests=error -j"$(nproc)"; then
+    status=1
+fi
+echo "check-windows: build $((built - started)) s, tests $(($(date +%s) - built)) s"
+exit "$status"
