@@ -103,6 +103,34 @@ class PortableTest(unittest.TestCase):
 
         self.close_with_alt_s(process)
 
+    def test_information_pasted_into_notepad(self):
+        """What a Windows program gets from the clipboard: Wine's Notepad pastes the text and
+        saves it, in the Western code page, byte for byte as copied, CR LF and single CRs."""
+        process, window = self.start()
+        self.wine.wait_for_focus(window)
+        self.x.key("alt+i")
+        dialog = self.wine.wait_for_window(INFORMATION)
+        self.wine.wait_for_focus(dialog)
+        self.x.key("ctrl+c")
+        wait_until_equal(self.x.clipboard, COPIED.replace(b"\r\n", b"\n"),
+                         "the dialog's text on the clipboard")
+        self.x.key("Escape")
+        self.wine.wait_until_gone(INFORMATION)
+        self.close_with_alt_s(process)
+
+        saved = self.wine.desktop.folder / "pasted.txt"
+        notepad = self.wine.start("notepad")
+        self.addCleanup(self.wine.desktop.processes.end, notepad)
+        editor = self.wine.wait_for_window("Untitled - Notepad")
+        self.wine.wait_for_focus(editor)
+        self.x.key("ctrl+v", "ctrl+s")
+        save_as = self.wine.wait_for_window("Save As")
+        self.wine.wait_for_focus(save_as)
+        self.x.type(self.wine.output("winepath", "-w", saved).strip())
+        self.x.key("Return")
+        self.wine.wait_for_window("pasted.txt - Notepad")
+        self.assertEqual(saved.read_bytes(), COPIED.decode("utf-8").encode("cp1252"))
+
     def test_start_maximized(self):
         process, window = self.start("/max")
         maximized = {"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"}

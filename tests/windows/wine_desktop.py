@@ -42,7 +42,10 @@ class WineDesktop:
         self.x = self.desktop.x
         self.wine_run = required("QUOBBEL_WINE_RUN")
         self.env = dict(self.desktop.env)
-        self.env.update(QUOBBEL_CACHE_DIR=cache_dir(), QUOBBEL_WINE_PREFIX="desktop")
+        # One locale whatever the machine's: Wine's own programs (Notepad) speak English and
+        # write text in the Western code page 1252.
+        self.env.update(QUOBBEL_CACHE_DIR=cache_dir(), QUOBBEL_WINE_PREFIX="desktop",
+                        LANG="C.UTF-8", LC_ALL="C.UTF-8")
         self.stop_wine()
 
     def stop_wine(self):
