@@ -117,10 +117,19 @@ if ((EUID == 0)); then
 fi
 say "fetching the source of qt6-base $host_version"
 apt-get "${apt_options[@]}" -qq update >&2
-(cd "$work" && apt-get "${apt_options[@]}" -qq source "qt6-base=$host_version" >&2)
+# The archive keeps only its newest revision: if that is not the installed one, it is taken when
+# it is of the same Qt version.
+if ! (cd "$work" && apt-get "${apt_options[@]}" -qq source "qt6-base=$host_version" >&2); then
+    say "qt6-base $host_version is no longer in the archive; taking its current revision"
+    (cd "$work" && apt-get "${apt_options[@]}" -qq source qt6-base >&2)
+fi
 source_dir=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' -print -quit)
 if [[ -z $source_dir || ! -f $source_dir/CMakeLists.txt ]]; then
     say "apt-get source left no qt6-base folder in $work"
+    exit 1
+fi
+if [[ $source_dir != */qt6-base-$upstream[+~-]* && $source_dir != */qt6-base-$upstream ]]; then
+    say "the archive's qt6-base (${source_dir##*/}) is not Qt $upstream, the host tools' version"
     exit 1
 fi
 
