@@ -2,7 +2,6 @@
 entry and an uninstaller, the installed program starts from there, and the uninstaller removes
 it all again."""
 
-import subprocess
 import unittest
 from pathlib import Path
 

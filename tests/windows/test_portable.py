@@ -5,7 +5,6 @@ import shutil
 import subprocess
 import sys
 import unittest
-from pathlib import Path
 
 from wine_desktop import CAPTION, E2E, WineDesktop, required
 
