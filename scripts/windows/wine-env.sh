@@ -64,11 +64,26 @@ wine_setup() {
         fi
     fi
 
+    _wine_own_folders
     # A server that outlives its programs and running services: without them each program waits
     # for Wine to start them, and the first one may never let go of CTest's pipes. The server ends
     # itself a minute after the last program; a second `-p` while one runs only fails.
     _wine_quiet "$wineserver" -p60 || true
     _wine_quiet "$wine64" cmd /c exit
+}
+
+# Wine links the user's Desktop, Documents and the like to folders of $HOME, as it was when a
+# program first asked for them. The desktop tests give each run a HOME of its own, which is gone
+# afterwards, and Windows' shell then finds no such folders (starting a shortcut fails). The
+# prefix keeps folders of its own instead, which also keeps what programs put there inside it.
+_wine_own_folders() {
+    local link
+    for link in "$WINEPREFIX"/drive_c/users/*/*; do
+        if [[ -L $link ]]; then
+            rm -f "$link"
+            mkdir -p "$link"
+        fi
+    done
 }
 
 wine_stop() {
