@@ -30,8 +30,13 @@ void applyStoredFont(QWidget* widget, double scale) {
     if (height.isValid()) {
         QFont font = widget->font();
         font.setPixelSize(qRound(height.toInt() * scale));
-        // Full hinting gives the integer advances the layout's text widths were made with.
-        font.setHintingPreference(QFont::PreferFullHinting);
+        // At the layout's own size, full hinting gives the whole-pixel advances that its text
+        // widths were made with. At any other size it rounds every glyph's advance anew, and the
+        // errors add up along a line (at 19 pixels the prompt grows 5 % beyond its font's own
+        // width, past the guess box); hinted only vertically, the advances keep the font's
+        // widths, and a text grows with its font size and no more.
+        font.setHintingPreference(scale == 1.0 ? QFont::PreferFullHinting
+                                               : QFont::PreferVerticalHinting);
         widget->setFont(font);
     }
     const QVariant colour = widget->property("fontColor");
