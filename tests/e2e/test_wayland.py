@@ -1,0 +1,110 @@
+"""The game on a Wayland desktop (weston), started as a desktop session starts it: Qt chooses its
+Wayland platform by itself, and the game plays, reports, informs, copies, shows its tooltips and
+ends there as it does on X11."""
+
+import unittest
+
+import test_information
+from quobbel_e2e.game import ANSWERS, CAPTION, RIGHT, caption_pattern
+from quobbel_e2e.layout import CLIENT_SIZE
+from quobbel_e2e.waiting import wait_for, wait_until_equal
+from quobbel_e2e.wayland import WaylandTestCase
+
+ERROR_TITLE = "pquobbel1"
+ERROR_MESSAGE = "'abc' ist kein gültiger Integerwert."
+INFORMATION = test_information.CAPTION
+
+
+class WaylandTest(WaylandTestCase):
+    def test_qt_chooses_wayland_by_itself_and_says_nothing(self):
+        game = self.start_and_show()
+        window = game.window()
+        # A surface of the game's own process in weston's scene, and no X window through XWayland.
+        self.assertEqual(window.role, "xdg_toplevel")
+        self.assertEqual(window.pid, game.pid)
+        self.assertEqual(self.desktop.xwayland.windows_of(game.pid), [])
+        self.assertEqual(game.client_area()[2:], CLIENT_SIZE)
+        self.assertEqual(game.output(), "")
+
+    def test_a_round_ends_right(self):
+        game = self.start_and_show()
+        game.wait_for_focus_in_guess_box()
+        _, guesses = game.find_secret_by_halving((("Return",), ("alt+r",)))
+        self.assertLessEqual(guesses, 7)
+        self.assertEqual(game.result_panel().name, RIGHT)
+
+    def test_the_error_box_reports_and_goes_again(self):
+        game = self.start_and_show()
+        answer = game.guess("50")
+        self.assertIn(answer, ANSWERS)
+        box = game.wait_for_focus_in_guess_box()
+        self.x.key("BackSpace", "BackSpace")
+        self.x.type("abc")
+        wait_until_equal(lambda: box.text, "abc", "the typed text")
+        self.x.key("Return")
+        error = game.window(ERROR_TITLE)
+        self.assertEqual(error.role, "xdg_toplevel")
+        alert = game.top_level(ERROR_TITLE)
+        self.assertEqual(alert.role, "alert")
+        wait_for(lambda: "active" in alert.states, "the error box to be active")
+        self.assertIn(ERROR_MESSAGE, alert.text_of_all())
+        self.x.key("Return")
+        wait_for(lambda: not game.has_window(ERROR_TITLE), "the error box to close")
+        wait_for(lambda: box.focused, "the focus back in the guess box")
+        self.assertEqual((box.text, game.result_panel().name), ("abc", answer))
+
+    def test_the_information_dialog_and_its_ctrl_c_as_wl_paste_reads_it(self):
+        game = self.start_and_show()
+        game.wait_for_focus_in_guess_box()
+        self.x.key("alt+i")
+        self.assertEqual(game.window(INFORMATION).role, "xdg_toplevel")
+        dialog = game.top_level(INFORMATION)
+        ok = wait_for(lambda: dialog.find(role="push button", name="OK"), "the OK button")
+        text = wait_for(lambda: dialog.find(role="label"), "the text")
+        self.assertEqual(text.name.split("\n"), test_information.LINES)
+
+        def wait_until_the_dialog_has_the_keys():
+            # wl-paste takes the keyboard focus while it reads; weston gives it back afterwards.
+            wait_for(lambda: ok.focused and "active" in dialog.states, "the focus on OK")
+
+        self.assertNotEqual(self.desktop.clipboard(), test_information.COPIED)
+        wait_until_the_dialog_has_the_keys()
+        self.x.key("ctrl+c")
+        wait_until_equal(self.desktop.clipboard, test_information.COPIED,
+                         "the dialog's text on the Wayland clipboard")
+        self.assertTrue(game.has_window(INFORMATION))
+
+        wait_until_the_dialog_has_the_keys()
+        self.x.key("Escape")
+        wait_for(lambda: not game.has_window(INFORMATION), "the dialog to close")
+        game.wait_for_focus_in_guess_box()
+
+    def test_a_tooltip_shows_below_the_pointer(self):
+        game = self.start_and_show()
+        for name, node, tip in (
+            ("guess box", game.guess_box(), "Raten Sie eine Zahl!"),
+            ("Schließen", game.button("Schließen"), "Und tschüs...!"),
+        ):
+            with self.subTest(control=name):
+                left, top = game.client_origin()
+                self.x.move_pointer(left + 200, top + 200)
+                wait_for(lambda: game.tooltip_view() is None, "no tooltip on the background")
+                self.x.move_pointer(*game.centre_of(node))
+                view = wait_for(game.tooltip_view, f"the tooltip of {name}")
+                wait_until_equal(game.tooltip_text, tip, "the tooltip's text")
+                # Where weston has the pointer, against where it put the tip.
+                pointer_x, pointer_y = self.desktop.on_output(*self.x.pointer())
+                tip_x, tip_y, _, _ = view.rect
+                self.assertTrue(0 <= tip_y - pointer_y <= 32, (view.rect, pointer_y))
+                self.assertLessEqual(abs(tip_x - pointer_x), 16, (view.rect, pointer_x))
+
+    def test_alt_s_ends_the_program_with_exit_code_0(self):
+        game = self.start_and_show()
+        game.wait_for_focus_in_guess_box()
+        self.x.key("alt+s")
+        self.assertEqual(game.wait_for_exit(), 0)
+        self.assertEqual(game.output(), "")
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
