@@ -4,6 +4,7 @@
 #include "Resources.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyleOptionButton>
@@ -43,12 +44,12 @@ GlyphButton::GlyphButton(QWidget* parent)
     setAutoDefault(false);
 }
 
-// The glyph is read when the button is first painted with a new kind or scale: a form sets the
-// kind while it is built and the scale only afterwards, and reading it for each would decode it
-// twice at any scale but 1.
+// The glyph is made when the button is first painted with a new kind, scale or device: a form
+// sets the kind while it is built and the scale only afterwards, and making it for each would
+// decode it twice at any scale but 1.
 void GlyphButton::setKind(Kind kind) {
     kind_ = kind;
-    glyphLoaded_ = false;
+    glyph_ = QPixmap();
     update();
 }
 
@@ -57,20 +58,37 @@ void GlyphButton::setLayoutScale(double scale) {
         return;
     }
     scale_ = scale;
-    glyphLoaded_ = false;
+    glyph_ = QPixmap();
     update();
 }
 
-void GlyphButton::loadGlyph() {
-    glyphLoaded_ = true;
-    glyph_ = QPixmap();
-    if (const char* resource = glyphResource(kind_)) {
-        glyph_ = readPngResource(resource);
-        const int side = scaled(glyphSize, scale_);
-        if (!glyph_.isNull() && glyph_.width() != side) {
-            glyph_ = glyph_.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        }
+// The glyph in the device's own pixels. The stored picture is pixel art: at a whole multiple of
+// its size each of its pixels becomes a square block, and the glyph stays crisp. Between
+// multiples it is enlarged block by block to the next multiple above and then smoothed down,
+// which keeps its edges far sharper than smoothing the small picture up would.
+QPixmap GlyphButton::glyphFor(qreal deviceScale) {
+    const int side = qRound(glyphSize * scale_ * deviceScale);
+    if (!glyph_.isNull() && glyph_.width() == side) {
+        return glyph_;
     }
+    glyph_ = QPixmap();
+    const char* resource = glyphResource(kind_);
+    if (resource == nullptr || side <= 0) {
+        return glyph_;
+    }
+    QImage image = readPngResource(resource).toImage();
+    if (image.isNull()) {
+        return glyph_;
+    }
+    const int multiple = (side + image.width() - 1) / image.width();
+    if (multiple > 1) {
+        image = image.scaled(image.size() * multiple, Qt::KeepAspectRatio, Qt::FastTransformation);
+    }
+    if (image.width() != side) {
+        image = image.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    glyph_ = QPixmap::fromImage(image);
+    return glyph_;
 }
 
 bool GlyphButton::isActive() const {
@@ -94,14 +112,14 @@ void GlyphButton::paintEvent(QPaintEvent* /*event*/) {
 
     const bool pressed = isDown();
     const int shift = pressed ? 1 : 0;
-    if (!glyphLoaded_) {
-        loadGlyph();
-    }
-    QPixmap glyph = glyph_;
+    // Painted into the window, the device transform scales by the window's device pixels per
+    // logical one; rendered elsewhere, by the target's.
+    QPixmap glyph = glyphFor(painter.deviceTransform().m11());
+    const int glyphSide = glyph.isNull() ? 0 : scaled(glyphSize, scale_);
     const int spacing = glyph.isNull() ? 0 : scaled(glyphTextSpacing, scale_);
     const QFontMetrics metrics(font());
     const int textWidth = metrics.size(Qt::TextShowMnemonic | Qt::TextSingleLine, text()).width();
-    const int pairWidth = glyph.width() + spacing + textWidth;
+    const int pairWidth = glyphSide + spacing + textWidth;
     const int left = (width() - pairWidth) / 2 + shift;
     const int middle = height() / 2 + shift;
 
@@ -111,9 +129,9 @@ void GlyphButton::paintEvent(QPaintEvent* /*event*/) {
             disabled.initFrom(this);
             glyph = style()->generatedIconPixmap(QIcon::Disabled, glyph, &disabled);
         }
-        painter.drawPixmap(left, middle - glyph.height() / 2, glyph);
+        painter.drawPixmap(QRect(left, middle - glyphSide / 2, glyphSide, glyphSide), glyph);
     }
-    const QRect textRect(left + glyph.width() + spacing, 0, textWidth + 1, height());
+    const QRect textRect(left + glyphSide + spacing, 0, textWidth + 1, height());
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     painter.drawText(textRect.translated(0, shift),

@@ -29,11 +29,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void loadGlyph();
+    QPixmap glyphFor(qreal deviceScale);
 
     Kind kind_ = Kind::Custom;
+    // The glyph as last painted, in device pixels; null until then.
     QPixmap glyph_;
-    bool glyphLoaded_ = false;
     double scale_ = 1.0;
 };
 
