@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QApplicationStateChangeEvent>
-#include <QCursor>
 #include <QLabel>
 #include <QScreen>
 #include <QSinglePointEvent>
@@ -265,7 +264,9 @@ void TooltipManager::showTip() {
     }
     tip_->setText(text);
     tip_->adjustSize();
-    tip_->move(tipPosition(QCursor::pos(), tip_->size()));
+    // Where the latest pointer event put the pointer: on Wayland a control can be entered with no
+    // move after it, and QCursor::pos() is then where the pointer last moved, or nothing.
+    tip_->move(tipPosition(pointerPosition_, tip_->size()));
     tip_->show();
     phase_ = Phase::Showing;
     chained_ = true;

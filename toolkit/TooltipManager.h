@@ -73,7 +73,8 @@ private:
     QTimer pauseTimer_;
     QTimer hideTimer_;
     std::unique_ptr<QLabel> tip_;
-    // The deepest widget under the pointer, as far as the latest pointer event tells.
+    // The deepest widget under the pointer, and the pointer's global position, as far as the
+    // latest pointer event tells.
     QPointer<QWidget> under_;
     QPoint pointerPosition_;
     // The control with a tooltip the pointer is on, and its phase.

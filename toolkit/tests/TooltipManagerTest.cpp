@@ -222,6 +222,41 @@ private slots:
         QCOMPARE(control("edit")->toolTip(), QStringLiteral("Tipp B"));
     }
 
+    // The tip goes below the pointer as the control's own pointer events place it. On Wayland a
+    // control can be entered with no move after it, and QCursor::pos() then still tells where
+    // the pointer last moved, or nothing at all; here it is kept far off the window.
+    void theTipGoesWhereThePointerEventsPutThePointer_data() {
+        QTest::addColumn<QList<QPoint>>("path");
+        QTest::newRow("entered, with no move after it") << QList<QPoint>{{30, 12}};
+        QTest::newRow("entered, then moved within the control") << QList<QPoint>{{10, 5}, {60, 18}};
+    }
+    void theTipGoesWhereThePointerEventsPutThePointer() {
+        QFETCH(QList<QPoint>, path);
+        ManagerUnderTest tips(lasting);
+        QCursor::setPos(fixture->frameGeometry().bottomRight() + QPoint(200, 200));
+        settle();
+        QWidget* edit = control("edit");
+        QEnterEvent enter(path.front(), path.front(), edit->mapToGlobal(path.front()));
+        QCoreApplication::sendEvent(edit, &enter);
+        for (const QPoint& at : path.mid(1)) {
+            QMouseEvent move(QEvent::MouseMove, at, at, edit->mapToGlobal(at), Qt::NoButton,
+                             Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(edit, &move);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(tips.tipWindow() != nullptr, patience);
+        QCOMPARE(tips.tipControl(), edit);
+
+        const QPoint pointer = edit->mapToGlobal(path.back());
+        const QRect tip = tips.tipWindow()->frameGeometry();
+        QVERIFY2(tip.top() > pointer.y() && tip.top() <= pointer.y() + 32,
+                 qPrintable(QStringLiteral("tip at %1,%2, pointer at %3,%4")
+                                .arg(tip.left())
+                                .arg(tip.top())
+                                .arg(pointer.x())
+                                .arg(pointer.y())));
+        QVERIFY(qAbs(tip.left() - pointer.x()) <= 8);
+    }
+
     void anExpiredTipStaysAwayUntilThePointerLeaves() {
         ManagerUnderTest tips(expiring);
         moveTo("button");
