@@ -13,6 +13,10 @@ namespace toolkit {
 // appears. Asked ahead of time (the EWMH request for frame extents, made for a window of the
 // probe's own that is never mapped), the window manager has usually answered by the time a form
 // is shown. Elsewhere than on X11 the probe asks nothing and knows nothing.
+//
+// A window manager that answers does so within moments; some never do (weston's XWayland). So the
+// probe waits for the answer a second at most: then, answered or not, its window goes, and the
+// probe asks nothing more.
 class FrameExtentsProbe {
 public:
     // Sends the request and does not wait for the answer.
@@ -21,9 +25,10 @@ public:
     FrameExtentsProbe(const FrameExtentsProbe&) = delete;
     FrameExtentsProbe& operator=(const FrameExtentsProbe&) = delete;
 
-    // The window manager's answer (one round trip to the X server until it is there). Empty where
-    // there is no X11 window manager that answers such requests, or where it has not answered
-    // yet: then a later call asks again.
+    // The window manager's answer. Until it is there, and for a second after the request at most,
+    // each call looks for it again (one round trip to the X server); empty where there is no X11
+    // window manager that answers such requests, where it has not answered yet, or once the probe
+    // has given up.
     std::optional<QMargins> answer();
 
 private:

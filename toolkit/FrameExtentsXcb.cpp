@@ -1,15 +1,23 @@
 #include "FrameExtents.h"
 
 #include <array>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <xcb/xcb.h>
 
+#include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QTimer>
 
 namespace toolkit {
 namespace {
+
+using namespace std::chrono_literals;
+
+// How long the probe waits for the window manager's answer.
+constexpr auto patience = 1s;
 
 template <typename Reply> using ReplyPointer = std::unique_ptr<Reply, decltype(&std::free)>;
 
@@ -49,7 +57,8 @@ xcb_window_t defaultRoot(xcb_connection_t* connection) {
 
 } // namespace
 
-// The request sent for a window of the probe's own, until the window manager has answered it.
+// The request sent for a window of the probe's own, until the window manager has answered it or
+// the probe's patience is over. Its window is destroyed then even if nobody asks any more.
 class FrameExtentsProbe::Request {
 public:
     // Null where there is no X11 connection to ask on.
@@ -58,18 +67,29 @@ public:
     Request(const Request&) = delete;
     Request& operator=(const Request&) = delete;
 
+    bool expired() const { return window_ == XCB_WINDOW_NONE || deadline_.hasExpired(); }
     std::optional<QMargins> answer();
 
 private:
-    Request(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t extentsAtom)
-        : connection_(connection)
-        , window_(window)
-        , extentsAtom_(extentsAtom) {}
+    Request(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t extentsAtom);
+    void discardWindow();
 
     xcb_connection_t* connection_;
     xcb_window_t window_;
     xcb_atom_t extentsAtom_;
+    QDeadlineTimer deadline_{patience};
+    QTimer giveUp_;
 };
+
+FrameExtentsProbe::Request::Request(xcb_connection_t* connection, xcb_window_t window,
+                                    xcb_atom_t extentsAtom)
+    : connection_(connection)
+    , window_(window)
+    , extentsAtom_(extentsAtom) {
+    giveUp_.setSingleShot(true);
+    QObject::connect(&giveUp_, &QTimer::timeout, &giveUp_, [this] { discardWindow(); });
+    giveUp_.start(patience);
+}
 
 std::unique_ptr<FrameExtentsProbe::Request> FrameExtentsProbe::Request::send() {
     xcb_connection_t* connection = qtConnection();
@@ -118,8 +138,15 @@ std::unique_ptr<FrameExtentsProbe::Request> FrameExtentsProbe::Request::send() {
 }
 
 FrameExtentsProbe::Request::~Request() {
-    xcb_destroy_window(connection_, window_);
-    xcb_flush(connection_);
+    discardWindow();
+}
+
+void FrameExtentsProbe::Request::discardWindow() {
+    if (window_ != XCB_WINDOW_NONE) {
+        xcb_destroy_window(connection_, window_);
+        xcb_flush(connection_);
+        window_ = XCB_WINDOW_NONE;
+    }
 }
 
 std::optional<QMargins> FrameExtentsProbe::Request::answer() {
@@ -142,9 +169,13 @@ FrameExtentsProbe::FrameExtentsProbe()
 
 FrameExtentsProbe::~FrameExtentsProbe() = default;
 
-// Once answered, the answer is kept and the probe's window goes.
+// Once answered, the answer is kept and the probe's window goes; so it does, with no answer, once
+// the probe's patience is over.
 std::optional<QMargins> FrameExtentsProbe::answer() {
-    if (!answer_ && request_ != nullptr) {
+    if (request_ != nullptr && request_->expired()) {
+        request_.reset();
+    }
+    if (request_ != nullptr) {
         answer_ = request_->answer();
         if (answer_) {
             request_.reset();

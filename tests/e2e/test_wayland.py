@@ -2,6 +2,7 @@
 Wayland platform by itself, and the game plays, reports, informs, copies, shows its tooltips and
 ends there as it does on X11."""
 
+import re
 import unittest
 
 import test_information
@@ -13,6 +14,18 @@ from quobbel_e2e.wayland import WaylandTestCase
 ERROR_TITLE = "pquobbel1"
 ERROR_MESSAGE = "'abc' ist kein gültiger Integerwert."
 INFORMATION = test_information.CAPTION
+
+
+def unanswered_probes(x):
+    """The windows that ask the window manager for its frame extents and that it never framed:
+    unnamed, unmapped, 100 x 100 at the top left, typed as normal windows."""
+    tree = x.run("xwininfo", "-root", "-children")
+    probes = []
+    for match in re.finditer(r"^\s+(0x[0-9a-f]+) \(has no name\): \(\)\s+100x100\+0\+0", tree, re.M):
+        window = int(match.group(1), 16)
+        if "_NET_WM_WINDOW_TYPE_NORMAL" in x.property_text(window, "_NET_WM_WINDOW_TYPE"):
+            probes.append(window)
+    return probes
 
 
 class WaylandTest(WaylandTestCase):
@@ -97,6 +110,17 @@ class WaylandTest(WaylandTestCase):
                 tip_x, tip_y, _, _ = view.rect
                 self.assertTrue(0 <= tip_y - pointer_y <= 32, (view.rect, pointer_y))
                 self.assertLessEqual(abs(tip_x - pointer_x), 16, (view.rect, pointer_x))
+
+    def test_on_xwayland_the_unanswered_frame_probe_goes(self):
+        # Qt's X11 platform chosen by hand: weston's XWayland never answers the request for the
+        # frame's extents, and the probe gives up after a second.
+        game = self.start_game(env={"QT_QPA_PLATFORM": "xcb"})
+        xwayland = self.desktop.xwayland
+        wait_for(lambda: xwayland.windows_of(game.pid, caption_pattern(CAPTION), True),
+                 "the window on XWayland")
+        wait_until_equal(lambda: unanswered_probes(xwayland), [], "no probe window left")
+        self.assertIn(game.guess("50"), ANSWERS)
+        self.assertEqual(game.output(), "")
 
     def test_alt_s_ends_the_program_with_exit_code_0(self):
         game = self.start_and_show()
