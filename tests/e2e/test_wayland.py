@@ -9,11 +9,13 @@ import test_information
 from quobbel_e2e.game import ANSWERS, CAPTION, RIGHT, caption_pattern
 from quobbel_e2e.layout import CLIENT_SIZE
 from quobbel_e2e.waiting import wait_for, wait_until_equal
-from quobbel_e2e.wayland import WaylandTestCase
+from quobbel_e2e.wayland import ProtocolRecording, WaylandTestCase
 
 ERROR_TITLE = "pquobbel1"
 ERROR_MESSAGE = "'abc' ist kein gültiger Integerwert."
 INFORMATION = test_information.CAPTION
+# The name under which the desktop knows the program.
+APP_ID = "org.example.Quobbel"
 
 
 def unanswered_probes(x):
@@ -121,6 +123,36 @@ class WaylandTest(WaylandTestCase):
         wait_until_equal(lambda: unanswered_probes(xwayland), [], "no probe window left")
         self.assertIn(game.guess("50"), ANSWERS)
         self.assertEqual(game.output(), "")
+
+    def test_where_weston_decides_the_program_asks(self):
+        # Wayland lets no client place its windows: the compositor does, weston where it likes.
+        # The program asks for the start-up state the show command names (weston maximises, but
+        # ignores minimising) and names each dialog's owner, by which a compositor can put the
+        # dialog over it.
+        for command, request in (("maximized", "set_maximized"), ("minimized", "set_minimized")):
+            with self.subTest(command=command), ProtocolRecording(self.desktop) as protocol:
+                game = self.start_game(env={"QUOBBEL_SHOW_COMMAND": command})
+                game.wait_until_shown()
+                client, main = protocol.toplevels(APP_ID)[CAPTION]
+                self.assertIn(request, [name for name, _ in protocol.requests_on(client, main)])
+                if command == "maximized":
+                    wait_until_equal(lambda: game.window().rect[2:], self.desktop.output_size,
+                                     "the window filling weston's output")
+                game.wait_for_focus_in_guess_box()
+                self.x.key("alt+i")
+                game.window(INFORMATION)
+                self.x.key("Escape")
+                wait_for(lambda: not game.has_window(INFORMATION), "the dialog to close")
+                game.wait_for_focus_in_guess_box()
+                self.x.type("abc")
+                self.x.key("Return")
+                game.window(ERROR_TITLE)
+                self.x.key("Return")
+                wait_for(lambda: not game.has_window(ERROR_TITLE), "the error box to close")
+                toplevels = protocol.toplevels(APP_ID)
+                for title in (INFORMATION, ERROR_TITLE):
+                    self.assertIn(("set_parent", main), protocol.requests_on(*toplevels[title]))
+                game.stop()
 
     def test_alt_s_ends_the_program_with_exit_code_0(self):
         game = self.start_and_show()

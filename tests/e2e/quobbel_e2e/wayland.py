@@ -91,12 +91,13 @@ class WaylandDesktop(Desktop):
         self.wayland_display = None
         self.xwayland_display = None
         self.xwayland = None
+        self.output_size = None
         self._output_window = None
         super().__init__()
 
     def _start_window_manager(self):
         (self.folder / "weston.ini").write_text(WESTON_INI)
-        width, height = (n // self.scale for n in OUTPUT_PIXELS)
+        width, height = self.output_size = tuple(n // self.scale for n in OUTPUT_PIXELS)
         # Weston runs on the Xvfb display; its clients get WAYLAND_DISPLAY and XWayland's DISPLAY.
         self.wayland_display = "wayland-quobbel"
         self._start_server(
@@ -163,6 +164,55 @@ class WaylandDesktop(Desktop):
             timeout=30,
         )
         return result.stdout if result.returncode == 0 else None
+
+
+class ProtocolRecording:
+    """Weston's dump of the Wayland protocol (weston-debug proto) from the moment it is made until
+    it is closed; a context manager."""
+
+    _LINE = re.compile(r"\] client (0x[0-9a-f]+) rq (\w+@\d+)\.(\w+)\((.*)\)$")
+
+    def __init__(self, desktop):
+        self._desktop = desktop
+        self._path = desktop.folder / f"protocol-{id(self)}.log"
+        with open(self._path, "wb") as log:
+            self._process = desktop.processes.start(
+                ["weston-debug", "proto"], env=desktop.env, stdin=subprocess.DEVNULL, stdout=log,
+                stderr=subprocess.DEVNULL)
+        # Recording once another client's requests show up in the dump.
+        wait_for(lambda: desktop.scene() and "wl_registry" in self._text(), "weston's protocol dump")
+
+    def _text(self):
+        return self._path.read_text(errors="replace")
+
+    def requests(self):
+        """(client, object, request, arguments) of every request recorded so far."""
+        found = []
+        for line in self._text().splitlines():
+            match = self._LINE.search(line)
+            if match:
+                found.append(match.groups())
+        return found
+
+    def toplevels(self, app_id):
+        """{title: (client, object)} of the top-level windows that clients named app_id made."""
+        requests = self.requests()
+        clients = {c for c, _, name, args in requests if name == "set_app_id" and app_id in args}
+        return {args.strip('"'): (c, o) for c, o, name, args in requests
+                if c in clients and name == "set_title" and o.startswith("xdg_toplevel@")}
+
+    def requests_on(self, client, target):
+        """The requests (name, arguments) a client sent to one of its objects."""
+        return [(name, args) for c, o, name, args in self.requests() if (c, o) == (client, target)]
+
+    def close(self):
+        self._desktop.processes.end(self._process)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
 
 
 class WaylandGame(Game):
