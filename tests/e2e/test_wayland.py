@@ -22,8 +22,9 @@ def unanswered_probes(x):
     """The windows that ask the window manager for its frame extents and that it never framed:
     unnamed, unmapped, 100 x 100 at the top left, typed as normal windows."""
     tree = x.run("xwininfo", "-root", "-children")
+    unnamed = r"^\s+(0x[0-9a-f]+) \(has no name\): \(\)\s+100x100\+0\+0"
     probes = []
-    for match in re.finditer(r"^\s+(0x[0-9a-f]+) \(has no name\): \(\)\s+100x100\+0\+0", tree, re.M):
+    for match in re.finditer(unnamed, tree, re.M):
         window = int(match.group(1), 16)
         if "_NET_WM_WINDOW_TYPE_NORMAL" in x.property_text(window, "_NET_WM_WINDOW_TYPE"):
             probes.append(window)

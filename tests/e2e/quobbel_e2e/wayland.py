@@ -123,7 +123,7 @@ class WaylandDesktop(Desktop):
         self.x.run("xdotool", "windowfocus", "--sync", self._output_window)
         self.x.move_pointer(*PARKING)
         self.x.move_pointer(OUTPUT_PIXELS[0] // 2, OUTPUT_PIXELS[1] // 2)
-        wait_for(lambda: self.pointer_view() is not None, "weston's pointer to follow the X pointer")
+        wait_for(lambda: self.pointer_view() is not None, "weston's pointer to follow X's")
 
     def _xwayland_display(self):
         log = (self.folder / "weston.log").read_text(errors="replace")
@@ -180,7 +180,8 @@ class ProtocolRecording:
                 ["weston-debug", "proto"], env=desktop.env, stdin=subprocess.DEVNULL, stdout=log,
                 stderr=subprocess.DEVNULL)
         # Recording once another client's requests show up in the dump.
-        wait_for(lambda: desktop.scene() and "wl_registry" in self._text(), "weston's protocol dump")
+        wait_for(lambda: desktop.scene() and "wl_registry" in self._text(),
+                 "weston's protocol dump")
 
     def _text(self):
         return self._path.read_text(errors="replace")
