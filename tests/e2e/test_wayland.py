@@ -33,14 +33,19 @@ def unanswered_probes(x):
 
 class WaylandTest(WaylandTestCase):
     def test_qt_chooses_wayland_by_itself_and_says_nothing(self):
-        game = self.start_and_show()
-        window = game.window()
-        # A surface of the game's own process in weston's scene, and no X window through XWayland.
-        self.assertEqual(window.role, "xdg_toplevel")
-        self.assertEqual(window.pid, game.pid)
-        self.assertEqual(self.desktop.xwayland.windows_of(game.pid), [])
-        self.assertEqual(game.client_area()[2:], CLIENT_SIZE)
-        self.assertEqual(game.output(), "")
+        for session, env in (("WAYLAND_DISPLAY and DISPLAY set", {}),
+                             ("WAYLAND_DISPLAY alone", {"DISPLAY": None})):
+            with self.subTest(session):
+                game = self.start_and_show(env=env)
+                window = game.window()
+                # A surface of the game's own process in weston's scene, and no X window through
+                # XWayland.
+                self.assertEqual(window.role, "xdg_toplevel")
+                self.assertEqual(window.pid, game.pid)
+                self.assertEqual(self.desktop.xwayland.windows_of(game.pid), [])
+                self.assertEqual(game.client_area()[2:], CLIENT_SIZE)
+                self.assertEqual(game.output(), "")
+                game.stop()
 
     def test_a_round_ends_right(self):
         game = self.start_and_show()

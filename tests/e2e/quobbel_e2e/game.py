@@ -45,7 +45,9 @@ class Game:
         run_env = dict(desktop.env)
         if force_accessibility:
             run_env.update(QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        # A variable given as None is left out.
         run_env.update(env or {})
+        run_env = {name: value for name, value in run_env.items() if value is not None}
         self._log_path = desktop.folder / f"game-{id(self)}.log"
         with open(self._log_path, "wb") as log:
             self.process = desktop.processes.start(
