@@ -164,8 +164,7 @@ class WaylandTest(WaylandTestCase):
         game = self.start_and_show()
         game.wait_for_focus_in_guess_box()
         self.x.key("alt+s")
-        self.assertEqual(game.wait_for_exit(), 0)
-        self.assertEqual(game.output(), "")
+        self.assertEqual((game.wait_for_exit(), game.output()), (0, ""))
 
 
 if __name__ == "__main__":
