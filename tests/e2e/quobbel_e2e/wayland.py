@@ -149,7 +149,10 @@ class WaylandDesktop(Desktop):
         return (x // self.scale, y // self.scale)
 
     def views_of(self, pid, role=None):
-        return [v for v in self.scene() if v.pid == pid and (role is None or v.role == role)]
+        """The views of a process's surfaces that show something: a surface that has been made
+        but not yet drawn stands in the scene with no size."""
+        return [v for v in self.scene()
+                if v.pid == pid and (role is None or v.role == role) and v.rect[2] and v.rect[3]]
 
     def pointer_view(self):
         return next((v for v in self.scene() if v.role == "wl_pointer-cursor"), None)
