@@ -158,9 +158,13 @@ class WaylandTest(WaylandTestCase):
 
     def test_alt_s_ends_the_program_with_exit_code_0(self):
         game = self.start_and_show()
-        game.wait_for_focus_in_guess_box()
+        box = game.wait_for_focus_in_guess_box()
         self.x.key("alt+s")
-        self.assertEqual((game.wait_for_exit(), game.output()), (0, ""))
+        try:
+            code = game.wait_for_exit()
+        except AssertionError:
+            self.fail(f"still running after Alt+S; the guess box holds {box.text!r}")
+        self.assertEqual((code, game.output()), (0, ""))
 
 
 if __name__ == "__main__":
