@@ -37,8 +37,10 @@ public:
         QFont font(QStringLiteral("Arial"));
         font.setPixelSize(scaled(look.pixelSize));
         font.setBold(look.bold);
-        // As the game's fonts: full hinting, for the integer advances its layout was made with.
-        font.setHintingPreference(QFont::PreferFullHinting);
+        // As the game's fonts: full hinting at the layout's own size, for the integer advances
+        // its layout was made with; scaled, hinted only vertically.
+        font.setHintingPreference(scale_ == 1.0 ? QFont::PreferFullHinting
+                                                : QFont::PreferVerticalHinting);
         return font;
     }
 
