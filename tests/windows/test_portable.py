@@ -60,6 +60,19 @@ class PortableTest(unittest.TestCase):
         self.x.key("Return")
         return self.wine.steady_picture(window, RESULT_PANEL, unlike=unlike)
 
+    def copy_the_information(self):
+        """Opens the information dialog and copies it with Ctrl+C, which puts its framed text on
+        the Windows clipboard; Wine hands it to X11 programs with each CR LF as LF, as it does
+        for every text. Then closes the dialog."""
+        self.x.key("alt+i")
+        dialog = self.wine.wait_for_window(INFORMATION)
+        self.wine.wait_for_focus(dialog)
+        self.x.key("ctrl+c")
+        wait_until_equal(self.x.clipboard, COPIED.replace(b"\r\n", b"\n"),
+                         "the dialog's text on the clipboard (xclip)")
+        self.x.key("Escape")
+        self.wine.wait_until_gone(INFORMATION)
+
     def test_playing(self):
         process, window = self.start()
         self.wine.wait_for_focus(window)
@@ -88,16 +101,7 @@ class PortableTest(unittest.TestCase):
         self.wine.wait_until_gone(TITLE)
         self.wine.wait_for_focus(window)
 
-        # The information dialog; Ctrl+C puts its framed text on the Windows clipboard, which
-        # Wine hands to X11 programs with each CR LF as LF, as it does for every text.
-        self.x.key("alt+i")
-        dialog = self.wine.wait_for_window(INFORMATION)
-        self.wine.wait_for_focus(dialog)
-        self.x.key("ctrl+c")
-        wait_until_equal(self.x.clipboard, COPIED.replace(b"\r\n", b"\n"),
-                         "the dialog's text on the clipboard (xclip)")
-        self.x.key("Escape")
-        self.wine.wait_until_gone(INFORMATION)
+        self.copy_the_information()
         self.wine.wait_for_focus(window)
 
         self.close_with_alt_s(process)
@@ -107,14 +111,7 @@ class PortableTest(unittest.TestCase):
         saves it, in the Western code page, byte for byte as copied, CR LF and single CRs."""
         process, window = self.start()
         self.wine.wait_for_focus(window)
-        self.x.key("alt+i")
-        dialog = self.wine.wait_for_window(INFORMATION)
-        self.wine.wait_for_focus(dialog)
-        self.x.key("ctrl+c")
-        wait_until_equal(self.x.clipboard, COPIED.replace(b"\r\n", b"\n"),
-                         "the dialog's text on the clipboard")
-        self.x.key("Escape")
-        self.wine.wait_until_gone(INFORMATION)
+        self.copy_the_information()
         self.close_with_alt_s(process)
 
         saved = self.wine.desktop.folder / "pasted.txt"
