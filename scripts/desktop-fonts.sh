@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quobbel-Team
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# A desktop's fonts, for tests that must hold on a player's machine and not only on the test
+# machine: Debian's fonts-noto-core (the sans-serif of KDE and most distributions, once installed)
+# and fonts-cantarell (GNOME's interface font), unpacked once into a cache outside the clone and
+# made visible through a fontconfig file of their own. The system's fonts and its configuration
+# stay as they are, so nothing else on the machine changes.
+#
+#     scripts/desktop-fonts.sh [noto|cantarell]
+#         prints the path of a fontconfig file: the system's configuration plus these fonts, with
+#         Noto Sans (the default) or Cantarell as the preferred sans-serif. Use it as
+#         FONTCONFIG_FILE=$(scripts/desktop-fonts.sh) COMMAND...
+#
+# The cache is ${QUOBBEL_CACHE_DIR:-${XDG_CACHE_HOME:-~/.cache}/quobbel}/desktop-fonts/.
+set -euo pipefail
+
+preferred=${1:-noto}
+case $preferred in
+noto) family="Noto Sans" ;;
+cantarell) family="Cantarell" ;;
+*)
+    echo "desktop-fonts: usage: $0 [noto|cantarell]" >&2
+    exit 2
+    ;;
+esac
+
+packages=(fonts-noto-core fonts-cantarell)
+cache=${QUOBBEL_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/quobbel}/desktop-fonts
+fonts=$cache/fonts
+
+mkdir -p "$cache"
+exec 9>"$cache/.lock"
+flock 9
+
+if [[ ! -f $cache/.complete ]]; then
+    rm -rf "$fonts" "$cache/debs"
+    mkdir -p "$fonts" "$cache/debs"
+    echo "desktop-fonts: fetching ${packages[*]}" >&2
+    # apt-get download writes into the current folder; as root its sandbox user could not.
+    (cd "$cache/debs" && apt-get -qq -o APT::Sandbox::User=root download "${packages[@]}") >&2 || {
+        echo "desktop-fonts: could not fetch ${packages[*]} (run apt-get update once)" >&2
+        exit 1
+    }
+    for deb in "$cache"/debs/*.deb; do
+        dpkg-deb -x "$deb" "$cache/unpacked"
+    done
+    mv "$cache/unpacked/usr/share/fonts" "$fonts/share"
+    rm -rf "$cache/unpacked" "$cache/debs"
+    touch "$cache/.complete"
+fi
+
+conf=$cache/fonts-$preferred.conf
+cat >"$conf.new" <<EOF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <!-- Over the system's preferences, as a desktop's own font setting is; only for a request
+       that names the generic family first, so that Arial still finds Liberation Sans. -->
+$(for generic in sans-serif "sans serif" sans; do
+    echo "  <match target=\"pattern\">"
+    echo "    <test qual=\"first\" name=\"family\"><string>$generic</string></test>"
+    echo "    <edit name=\"family\" mode=\"prepend_first\" binding=\"strong\"><string>$family</string></edit>"
+    echo "  </match>"
+done)
+  <include ignore_missing="no">/etc/fonts/fonts.conf</include>
+  <dir>$fonts/share</dir>
+  <cachedir>$cache/fontconfig-cache</cachedir>
+</fontconfig>
+EOF
+mv "$conf.new" "$conf"
+echo "$conf"
