@@ -1,7 +1,7 @@
 #include "PanelAccessible.h"
 
 #include "Panel.h"
-#include "PlainTextAttributes.h"
+#include "TextAttributeRun.h"
 
 namespace toolkit {
 namespace {

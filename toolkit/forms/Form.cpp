@@ -2,9 +2,9 @@
 
 #include "Application.h"
 #include "ApplicationServices.h"
+#include "ButtonFaceBackground.h"
 #include "DialogKeys.h"
-#include "FirstPaint.h"
-#include "FormBackground.h"
+#include "FirstPaintPreparation.h"
 #include "FormHandlers.h"
 #include "FormPlacement.h"
 #include "GlyphButton.h"
