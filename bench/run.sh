@@ -4,8 +4,8 @@
 #
 #   bench/run.sh [--build DIR] [--pairs N] [--samples N] [--quick]
 #
-#   --build DIR   the build folder (default: build). Build it in Release or RelWithDebInfo first:
-#                 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo && cmake --build build
+#   --build DIR   the build folder (default: build). Build it with the benchmarks, in Release or
+#                 RelWithDebInfo, first: scripts/build.sh (the preset dev of CMakePresets.json)
 #   --pairs N     start-up pairs (game, floor; the order alternates) per dpi (default 41)
 #   --samples N   Enter presses per program for the response (default 1000)
 #   --quick       one pair, a few samples and a tiny benchmark time: only shows that it all runs

@@ -5,6 +5,11 @@
 # CTest runs the test programs under Wine through scripts/windows/wine-run.sh, which finds those
 # DLLs there; a caller's own CMAKE_CROSSCOMPILING_EMULATOR wins.
 
+# The preset "windows" takes its Qt from the environment variable QUOBBEL_QT_WINDOWS.
+if(DEFINED QUOBBEL_QT_WINDOWS AND NOT QUOBBEL_QT_WINDOWS)
+    message(FATAL_ERROR "QUOBBEL_QT_WINDOWS is empty: set it to the prefix of Qt for Windows that "
+        "scripts/windows/build-qt.sh prints (scripts/windows/build.sh does so)")
+endif()
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core)
 get_target_property(quobbel_qt_core Qt6::Core IMPORTED_LOCATION_RELEASE)
 if(NOT quobbel_qt_core)

@@ -1,16 +1,15 @@
 #!/usr/bin/env bash
 # Builds the game and its tests as a Debug build (Qt's assertions on) with AddressSanitizer and
-# UndefinedBehaviorSanitizer into build-sanitize/ (QUOBBEL_SANITIZE=ON) and runs the test suite
-# there; any finding, a leak or a failed assertion included, fails the test that caused it.
+# UndefinedBehaviorSanitizer into build-sanitize/ (QUOBBEL_SANITIZE=ON; no benchmarks: under the
+# sanitizers they would time the sanitizers) and runs the test suite there; any finding, a leak or
+# a failed assertion included, fails the test that caused it.
 # Extra arguments go to ctest, e.g. `scripts/check-sanitizers.sh -R soak`.
 set -euo pipefail
 
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-# No benchmarks: under the sanitizers they would time the sanitizers.
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUOBBEL_WARNINGS_AS_ERRORS=ON \
-    -DQUOBBEL_SANITIZE=ON -DBUILD_TESTING=ON -DQUOBBEL_BUILD_BENCHMARKS=OFF >/dev/null
-cmake --build build-sanitize
-# Packing and installing (label "install") is checked on the normal build: a package of the
-# sanitized program is nothing anyone installs.
-ctest --test-dir build-sanitize --output-on-failure --no-tests=error -j"$(nproc)" -LE install "$@"
+# The configure, build and test presets "sanitize" of CMakePresets.json. Packing and installing (label "install") is checked
+# on the normal build: a package of the sanitized program is nothing anyone installs.
+cmake --preset sanitize >/dev/null
+cmake --build --preset sanitize
+ctest --preset sanitize -j"$(nproc)" "$@"

@@ -18,7 +18,7 @@ wine_setup
 trap wine_stop EXIT
 
 status=0
-if ! ctest --test-dir build-windows --output-on-failure --no-tests=error -j"$(nproc)"; then
+if ! ctest --preset windows -j"$(nproc)"; then
     status=1
 fi
 echo "check-windows: build $((built - started)) s, tests $(($(date +%s) - built)) s"

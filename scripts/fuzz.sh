@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fuzzes reading and judging a guess for a bounded time: scripts/fuzz.sh [seconds] (default 60).
-# Builds tests/fuzz with clang into build-fuzz (or $QUOBBEL_FUZZ_BUILD), starts from the committed
-# seed corpus and keeps what it learns in the build folder, so a later run goes on from there.
+# Builds tests/fuzz with clang (clang++-14, or $QUOBBEL_FUZZ_CXX) into build-fuzz (or
+# $QUOBBEL_FUZZ_BUILD), starts from the committed seed corpus and keeps what it learns in the
+# build folder, so a later run goes on from there.
 # Exits non-zero on a finding; the input that caused it is left as build-fuzz/crash-* and can be
 # replayed with build-fuzz/text_zu_zahl_fuzz <file>.
 set -euo pipefail
@@ -9,10 +10,19 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 seconds=${1:-60}
 build=${QUOBBEL_FUZZ_BUILD:-$root/build-fuzz}
-compiler=${QUOBBEL_FUZZ_CXX:-$(command -v clang++-14 || command -v clang++)}
 
-cmake -S "$root/tests/fuzz" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER="$compiler" \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# The preset "fuzz" of CMakePresets.json, into another folder or with another clang if asked.
+# A folder configured before the preset existed (from tests/fuzz alone) loses its configuration,
+# not the corpus it has learnt.
+if [[ -f $build/CMakeCache.txt ]] &&
+    ! grep -qx "CMAKE_HOME_DIRECTORY:INTERNAL=$root" "$build/CMakeCache.txt"; then
+    rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+fi
+options=(-B "$build")
+if [[ -n ${QUOBBEL_FUZZ_CXX:-} ]]; then
+    options+=(-DCMAKE_CXX_COMPILER="$QUOBBEL_FUZZ_CXX")
+fi
+(cd "$root" && cmake --preset fuzz "${options[@]}" >/dev/null)
 cmake --build "$build"
 
 mkdir -p "$build/corpus"

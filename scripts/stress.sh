@@ -31,8 +31,9 @@ logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
 pids=()
 for ((copy = 1; copy <= copies; copy++)); do
-    ctest --test-dir "$build" --no-tests=error -LE 'e2e|install|bench' -j"$(nproc)" \
-        --repeat until-fail:"$repeat" --output-on-failure -O "$logs/copy-$copy.log" \
+    # The test preset "headless" (CMakePresets.json), run in the folder asked for.
+    (cd "$root" && ctest --preset headless --test-dir "$build" -j"$(nproc)" \
+        --repeat until-fail:"$repeat" -O "$logs/copy-$copy.log") \
         >"$logs/copy-$copy.out" 2>&1 &
     pids+=("$!")
 done

@@ -17,8 +17,12 @@
 #                                          ended; fails if it is still running after SECONDS.
 #                                          `wait PID` then gives its exit status.
 #
-# XVFB_SCREEN sets the screen's size and depth (default 1280x1024x24). The servers' logs are kept
-# in a temporary folder that the session removes again; with XVFB_SESSION_KEEP_LOGS=1 it is left.
+# XVFB_SCREEN sets the screen's size and depth (default 1280x1024x24). QUOBBEL_XVFB_DISPLAY
+# (":57" or "57") names the display number to take instead of a free one Xvfb picks, e.g. to
+# reach the session from another shell; the session fails if that display is taken. The session's
+# own commands do not see it, so a session started inside picks its own. The servers' logs are
+# kept in a temporary folder that the session removes again; with XVFB_SESSION_KEEP_LOGS=1 it is
+# left.
 
 _xvfb_session_fail() {
     echo "xvfb-session: $*" >&2
@@ -81,11 +85,22 @@ xvfb_session_start() {
     _XVFB_SESSION_OUTER_ENV=()
     _XVFB_SESSION_OUTER_ENV_SAVED=1
     local name
-    for name in DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_RUNTIME_DIR; do
+    for name in DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_RUNTIME_DIR QUOBBEL_XVFB_DISPLAY; do
         if [[ -n ${!name+set} ]]; then
             _XVFB_SESSION_OUTER_ENV+=("$name=${!name}")
         fi
     done
+
+    # The display asked for, or none: then Xvfb picks a free one.
+    local asked=()
+    if [[ -n ${QUOBBEL_XVFB_DISPLAY:-} ]]; then
+        if ! [[ ${QUOBBEL_XVFB_DISPLAY#:} =~ ^[0-9]+$ ]]; then
+            echo "xvfb-session: QUOBBEL_XVFB_DISPLAY='$QUOBBEL_XVFB_DISPLAY'" \
+                "is no display number (e.g. :57)" >&2
+            return 1
+        fi
+        asked=(":$((10#${QUOBBEL_XVFB_DISPLAY#:}))")
+    fi
 
     _XVFB_SESSION_OWNED_PIDS=()
     _XVFB_SESSION_DIR=$(mktemp -d "${TMPDIR:-/tmp}/xvfb-session.XXXXXX")
@@ -94,10 +109,12 @@ xvfb_session_start() {
     trap 'exit 130' INT
     trap 'exit 143' TERM
 
-    # -displayfd: Xvfb picks the first free display number and writes it once it accepts clients.
-    # The file is there before Xvfb starts, so that it can be read before Xvfb has written it.
+    # -displayfd: Xvfb picks the first free display number (unless one is asked for) and writes it
+    # once it accepts clients. The file is there before Xvfb starts, so that it can be read before
+    # Xvfb has written it.
     : >"$_XVFB_SESSION_DIR/display"
-    Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp -noreset \
+    Xvfb ${asked[@]+"${asked[@]}"} -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" \
+        -nolisten tcp -noreset \
         3>>"$_XVFB_SESSION_DIR/display" </dev/null >"$_XVFB_SESSION_DIR/xvfb.log" 2>&1 &
     _XVFB_SESSION_XVFB_PID=$!
 
@@ -109,10 +126,11 @@ xvfb_session_start() {
         sleep 0.1
     done
     if ! [[ $number =~ ^[0-9]+$ ]]; then
-        _xvfb_session_fail "Xvfb did not start"
+        _xvfb_session_fail "Xvfb did not start${asked[0]:+ on ${asked[0]}}"
         return 1
     fi
     export DISPLAY=":$number"
+    unset QUOBBEL_XVFB_DISPLAY
     # Clients started in the session talk X to it, whatever the calling desktop uses.
     unset WAYLAND_DISPLAY
     export QT_QPA_PLATFORM=xcb
@@ -158,7 +176,7 @@ xvfb_session_stop() {
         fi
     fi
     if [[ -n ${_XVFB_SESSION_OUTER_ENV_SAVED:-} ]]; then
-        unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_RUNTIME_DIR
+        unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_RUNTIME_DIR QUOBBEL_XVFB_DISPLAY
         local entry
         for entry in "${_XVFB_SESSION_OUTER_ENV[@]}"; do
             # shellcheck disable=SC2163 # entry is NAME=VALUE

@@ -1,19 +1,10 @@
 #pragma once
 
-#include <QFlags>
+#include "MessageTypes.h"
+
 #include <QString>
 
 namespace toolkit {
-
-// The kind of a message; it gives the dialog its caption and its icon:
-// Warning "Warnung", Error "Fehler", Information "Informationen", Confirmation "Bestätigen".
-enum class MsgDlgType { Warning, Error, Information, Confirmation };
-
-// The buttons a message dialog can offer; they stand in this order, with the texts "&Ja",
-// "&Nein", "OK" and "Abbrechen".
-enum class MsgDlgBtn { Yes = 0x1, No = 0x2, Ok = 0x4, Cancel = 0x8 };
-Q_DECLARE_FLAGS(MsgDlgButtons, MsgDlgBtn)
-Q_DECLARE_OPERATORS_FOR_FLAGS(MsgDlgButtons)
 
 // Shows `text` in a modal message dialog captioned by its type and returns the button that closed
 // it. The dialog is made for this call and gone when it returns; while it is open no other window

@@ -42,7 +42,23 @@ _INHERITED_NOT = (
     "XDG_CACHE_HOME",
     "XDG_DATA_HOME",
     "HOME",
+    "QUOBBEL_XVFB_DISPLAY",
 )
+
+# Names the display number the desktop's Xvfb takes (":57" or "57"), as for
+# scripts/xvfb-session.sh; unset, Xvfb picks a free one. Only for one test file at a time.
+DISPLAY_VARIABLE = "QUOBBEL_XVFB_DISPLAY"
+
+
+def asked_display():
+    """The display named by QUOBBEL_XVFB_DISPLAY, as ":N", or None when none is."""
+    value = os.environ.get(DISPLAY_VARIABLE, "")
+    if not value:
+        return None
+    number = value.removeprefix(":")
+    if not (number.isascii() and number.isdigit()):
+        raise AssertionError(f"{DISPLAY_VARIABLE}={value!r} is no display number (e.g. :57)")
+    return f":{int(number)}"
 
 
 class Desktop:
@@ -115,19 +131,22 @@ class Desktop:
 
     def _start_x_server(self):
         # -displayfd: the server picks a free display number itself, so test files running at
-        # the same time never share one.
+        # the same time never share one; it reports the number once it accepts clients, also when
+        # the number was asked for.
+        asked = asked_display()
         read_end, write_end = os.pipe()
         try:
             width, height = SCREEN_SIZE
             self._start_server(
                 "xvfb",
-                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
-                 "-dpi", "96", "-nolisten", "tcp", "-noreset"],
+                ["Xvfb", *([asked] if asked else []), "-displayfd", str(write_end),
+                 "-screen", "0", f"{width}x{height}x24", "-dpi", "96", "-nolisten", "tcp",
+                 "-noreset"],
                 report_fd=write_end,
             )
             os.close(write_end)
             write_end = -1
-            return ":" + self._read_line_from(read_end, "Xvfb")
+            return ":" + self._read_line_from(read_end, f"Xvfb on {asked}" if asked else "Xvfb")
         finally:
             os.close(read_end)
             if write_end >= 0:

@@ -1,7 +1,7 @@
 #include "FormHandlers.h"
 
 #include "ApplicationServices.h"
-#include "Form.h"
+#include "FormControls.h"
 #include "GlyphButton.h"
 
 #include <stdexcept>
@@ -9,7 +9,7 @@
 namespace toolkit {
 namespace {
 
-int handlerIndex(const Form& form, const char* eventProperty, const QObject& control) {
+int handlerIndex(const QWidget& form, const char* eventProperty, const QObject& control) {
     const QString handler = control.property(eventProperty).toString();
     if (handler.isEmpty()) {
         return -1;
@@ -25,7 +25,7 @@ int handlerIndex(const Form& form, const char* eventProperty, const QObject& con
     return index;
 }
 
-void runHandler(Form& form, int methodIndex) {
+void runHandler(QWidget& form, int methodIndex) {
     if (methodIndex < 0) {
         return;
     }
@@ -37,11 +37,11 @@ void runHandler(Form& form, int methodIndex) {
 
 } // namespace
 
-FormHandlers::FormHandlers(Form& form)
+FormHandlers::FormHandlers(QWidget& form)
     : form_(form)
     , onCreate_(handlerIndex(form, "onCreate", form))
     , onActivate_(handlerIndex(form, "onActivate", form)) {
-    for (GlyphButton* button : form.buttons()) {
+    for (GlyphButton* button : ownButtons(form)) {
         const int onClick = handlerIndex(form, "onClick", *button);
         QObject::connect(button, &QAbstractButton::clicked, &form, [&form, button, onClick] {
             if (button->kind() == GlyphButton::Kind::Close) {

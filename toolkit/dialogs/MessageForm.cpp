@@ -1,11 +1,9 @@
 #include "MessageForm.h"
 
-#include "Application.h"
 #include "ApplicationServices.h"
 #include "Beep.h"
 #include "Clipboard.h"
 #include "FocusKeeper.h"
-#include "Form.h"
 #include "Placement.h"
 
 #include <algorithm>
@@ -104,7 +102,7 @@ private:
 
 // The screen a message belongs on: the one that shows the main form.
 QScreen* screenForMessages() {
-    if (const Form* mainForm = Application::instance().mainForm()) {
+    if (const QWidget* mainForm = applicationMainForm()) {
         return mainForm->screen();
     }
     return QGuiApplication::primaryScreen();

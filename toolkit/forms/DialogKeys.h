@@ -1,12 +1,13 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 class QKeyEvent;
+class QWidget;
 
 namespace toolkit {
 
-class Form;
 class GlyphButton;
 
 // The keys of a dialog, for a form and its controls (it filters their key events): Enter clicks
@@ -15,8 +16,9 @@ class GlyphButton;
 // arrow keys walk the tab order, panels included, from buttons and panels.
 class DialogKeys : public QObject {
 public:
-    // Watches the form and every control it holds now.
-    explicit DialogKeys(Form& form);
+    // Watches the form and every control it holds now; Enter clicks `defaultButton` (if any) where
+    // the focus is on no button.
+    DialogKeys(QWidget& form, GlyphButton* defaultButton);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -27,7 +29,8 @@ private:
     GlyphButton* buttonForAccessKey(const QKeyEvent& key) const;
     void moveFocusInTabOrder(bool forward);
 
-    Form& form_;
+    QWidget& form_;
+    QPointer<GlyphButton> defaultButton_;
 };
 
 } // namespace toolkit

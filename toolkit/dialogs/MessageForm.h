@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MessageDialog.h"
+#include "MessageTypes.h"
 
 #include <vector>
 

@@ -7,7 +7,7 @@ namespace toolkit {
 class Edit;
 
 // An edit box as a screen reader reads and edits it: what Qt's own line edit interface offers,
-// but with its text in one attribute run (see PlainTextAttributes.h), so that the whole text is
+// but with its text in one attribute run (see TextAttributeRun.h), so that the whole text is
 // spoken when the box takes the focus. Text that a screen reader inserts passes the box's own
 // rules, as typed text does: its length limit and its validator.
 class EditAccessible : public QAccessibleWidget,

@@ -6,6 +6,8 @@
 
 #include <QMargins>
 
+class QWidget;
+
 namespace toolkit {
 
 class Form;
@@ -14,6 +16,9 @@ class TooltipManager;
 // What the toolkit's own parts ask of the running application object.
 
 TooltipManager& applicationTooltips();
+
+// The program's main form (the first form the application adopted); nullptr before there is one.
+QWidget* applicationMainForm();
 
 // The frame the window manager will put around a form, known before any form is shown; empty
 // where the platform does not tell it ahead.

@@ -51,7 +51,7 @@ int failPastTheHandlers(int argc, char** argv) {
 
 } // namespace
 
-class LastNetTest : public QObject {
+class ErrorPastHandlersTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -66,8 +66,9 @@ private slots:
         QCOMPARE(program.readAllStandardOutput(), QByteArray());
         const QList<QByteArray> lines = program.readAllStandardError().trimmed().split('\n');
         QVERIFY(!lines.isEmpty());
-        QCOMPARE(lines.back(), QByteArray("toolkit_last_net_test: an error got past the event "
-                                          "handlers, so the program ends: kaputt im Ereignis"));
+        QCOMPARE(lines.back(),
+                 QByteArray("toolkit_error_past_handlers_test: an error got past the event "
+                            "handlers, so the program ends: kaputt im Ereignis"));
     }
 };
 
@@ -76,8 +77,8 @@ int main(int argc, char** argv) {
         return failPastTheHandlers(argc, argv);
     }
     QApplication application(argc, argv);
-    LastNetTest test;
+    ErrorPastHandlersTest test;
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "LastNetTest.moc"
+#include "ErrorPastHandlersTest.moc"

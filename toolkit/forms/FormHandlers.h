@@ -1,8 +1,8 @@
 #pragma once
 
-namespace toolkit {
+class QWidget;
 
-class Form;
+namespace toolkit {
 
 // The event handlers a form's stored definition binds, by name, to slots of the form:
 //   - on the form, "onCreate" and "onActivate" name the handlers of its creation and activation;
@@ -15,13 +15,13 @@ class FormHandlers {
 public:
     // Binds the handlers that the definition names. A named slot the form lacks throws
     // std::logic_error, so a misnamed handler fails loudly while the form loads.
-    explicit FormHandlers(Form& form);
+    explicit FormHandlers(QWidget& form);
 
     void runCreate() const;
     void runActivate() const;
 
 private:
-    Form& form_;
+    QWidget& form_;
     int onCreate_ = -1;
     int onActivate_ = -1;
 };

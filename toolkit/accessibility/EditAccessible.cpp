@@ -1,7 +1,7 @@
 #include "EditAccessible.h"
 
 #include "Edit.h"
-#include "PlainTextAttributes.h"
+#include "TextAttributeRun.h"
 
 #include <QFontMetrics>
 

@@ -1,6 +1,6 @@
 #include "DialogKeys.h"
 
-#include "Form.h"
+#include "FormControls.h"
 #include "GlyphButton.h"
 #include "Panel.h"
 
@@ -20,9 +20,10 @@ bool takesArrowKeys(const QWidget* widget) {
 
 } // namespace
 
-DialogKeys::DialogKeys(Form& form)
+DialogKeys::DialogKeys(QWidget& form, GlyphButton* defaultButton)
     : QObject(&form)
-    , form_(form) {
+    , form_(form)
+    , defaultButton_(defaultButton) {
     form.installEventFilter(this);
     for (QWidget* control : form.findChildren<QWidget*>()) {
         control->installEventFilter(this);
@@ -59,7 +60,7 @@ GlyphButton* DialogKeys::buttonForAccessKey(const QKeyEvent& key) const {
     if (key.key() < Qt::Key_A || key.key() > Qt::Key_Z) {
         return nullptr;
     }
-    for (GlyphButton* button : form_.buttons()) {
+    for (GlyphButton* button : ownButtons(form_)) {
         const QKeySequence mnemonic = QKeySequence::mnemonic(button->text());
         if (!mnemonic.isEmpty() && mnemonic[0].key() == key.key() && button->isEnabled() &&
             button->isVisible()) {
@@ -77,7 +78,7 @@ bool DialogKeys::handleKey(const QKeyEvent& key) {
         if (modifiers == Qt::NoModifier) {
             auto* button = qobject_cast<GlyphButton*>(focus);
             if (button == nullptr) {
-                button = form_.defaultButton();
+                button = defaultButton_;
             }
             if (button != nullptr && button->isEnabled()) {
                 button->click();
@@ -109,7 +110,7 @@ bool DialogKeys::handleKey(const QKeyEvent& key) {
 }
 
 void DialogKeys::moveFocusInTabOrder(bool forward) {
-    const QList<QWidget*> order = form_.tabOrder();
+    const QList<QWidget*> order = controlsInTabOrder(form_);
     if (order.isEmpty()) {
         return;
     }

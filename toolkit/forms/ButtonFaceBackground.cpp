@@ -1,4 +1,4 @@
-#include "FormBackground.h"
+#include "ButtonFaceBackground.h"
 
 #include <algorithm>
 #include <array>

@@ -1,10 +1,10 @@
 #include "Form.h"
 
-#include "Application.h"
 #include "ApplicationServices.h"
+#include "ButtonFaceBackground.h"
 #include "DialogKeys.h"
-#include "FirstPaint.h"
-#include "FormBackground.h"
+#include "FirstPaintPreparation.h"
+#include "FormControls.h"
 #include "FormHandlers.h"
 #include "FormPlacement.h"
 #include "GlyphButton.h"
@@ -16,13 +16,6 @@
 #include <QDynamicPropertyChangeEvent>
 
 namespace toolkit {
-namespace {
-
-bool isWindowedControl(const QWidget* widget) {
-    return widget->focusPolicy() != Qt::NoFocus || qobject_cast<const Panel*>(widget) != nullptr;
-}
-
-} // namespace
 
 Form::Form(QWidget* parent)
     : QWidget(parent)
@@ -48,7 +41,6 @@ void Form::loaded() {
     setMinimumSize(clientSize_);
 
     handlers_ = std::make_unique<FormHandlers>(*this);
-    new DialogKeys(*this);
     // Found once: focus changes also come from widgets being destroyed (a closing message box
     // above the form), when walking the form's children would meet half-deleted ones.
     for (GlyphButton* button : buttons()) {
@@ -57,6 +49,7 @@ void Form::loaded() {
             break;
         }
     }
+    new DialogKeys(*this, defaultButton_);
     connect(qApp, &QApplication::focusChanged, this, [this] {
         // The default button's frame depends on where the focus is.
         if (defaultButton_) {
@@ -66,26 +59,12 @@ void Form::loaded() {
     handlers_->runCreate();
 }
 
-// The form's own buttons: a dialog the form owns is another window with buttons of its own.
 QList<GlyphButton*> Form::buttons() const {
-    QList<GlyphButton*> own;
-    for (GlyphButton* button : findChildren<GlyphButton*>()) {
-        if (button->window() == this) {
-            own.append(button);
-        }
-    }
-    return own;
+    return ownButtons(*this);
 }
 
 QList<QWidget*> Form::tabOrder() const {
-    QList<QWidget*> order;
-    for (QWidget* widget = nextInFocusChain(); widget != this;
-         widget = widget->nextInFocusChain()) {
-        if (widget->window() == this && isWindowedControl(widget)) {
-            order.append(widget);
-        }
-    }
-    return order;
+    return controlsInTabOrder(*this);
 }
 
 GlyphButton* Form::defaultButton() const {
@@ -150,7 +129,7 @@ void Form::resizeEvent(QResizeEvent* event) {
 
 void Form::closeEvent(QCloseEvent* event) {
     event->accept();
-    if (Application::instance().mainForm() == this) {
+    if (applicationMainForm() == this) {
         requestTermination();
     }
 }

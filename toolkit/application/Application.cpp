@@ -183,6 +183,10 @@ int Application::run() {
     return 0;
 }
 
+QWidget* applicationMainForm() {
+    return Application::instance().mainForm();
+}
+
 TooltipManager& applicationTooltips() {
     Q_ASSERT(theState != nullptr);
     return *theState->tooltips;

@@ -1,4 +1,4 @@
-#include "FirstPaint.h"
+#include "FirstPaintPreparation.h"
 
 #include "Label.h"
 

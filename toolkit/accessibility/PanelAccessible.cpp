@@ -1,7 +1,8 @@
 #include "PanelAccessible.h"
 
 #include "Panel.h"
-#include "PlainTextAttributes.h"
+#include "PanelAnnouncement.h"
+#include "TextAttributeRun.h"
 
 namespace toolkit {
 namespace {
@@ -144,6 +145,13 @@ void PanelAccessible::scrollToSubstring(int /*startIndex*/, int /*endIndex*/) {}
 
 QString PanelAccessible::attributes(int /*offset*/, int* startOffset, int* endOffset) const {
     return plainTextAttributes(characterCount(), startOffset, endOffset);
+}
+
+void announceCaption(Panel& panel) {
+    if (auto* accessible =
+            dynamic_cast<PanelAccessible*>(QAccessible::queryAccessibleInterface(&panel))) {
+        accessible->announceCaption();
+    }
 }
 
 } // namespace toolkit

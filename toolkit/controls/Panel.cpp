@@ -1,6 +1,6 @@
 #include "Panel.h"
 
-#include "PanelAccessible.h"
+#include "PanelAnnouncement.h"
 
 #include <QAccessible>
 #include <QPainter>
@@ -50,10 +50,7 @@ void Panel::setText(const QString& text) {
     // sets a caption to tell the player something, and a player who cannot see the panel learns
     // it only from the screen reader.
     if (isVisible() && !text_.isEmpty() && QAccessible::isActive()) {
-        if (auto* accessible =
-                dynamic_cast<PanelAccessible*>(QAccessible::queryAccessibleInterface(this))) {
-            accessible->announceCaption();
-        }
+        announceCaption(*this);
     }
 }
 
