@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "Accessibility.h"
+#include "AccessibilityBus.h"
 #include "ApplicationId.h"
 #include "ApplicationServices.h"
 #include "ApplicationTitle.h"
@@ -11,8 +12,8 @@
 #include "PlatformStartReport.h"
 #include "PngResource.h"
 #include "ProgramFile.h"
+#include "QtEnvironment.h"
 #include "Resources.h"
-#include "SessionBus.h"
 #include "ShowCommand.h"
 #include "TooltipManager.h"
 
@@ -102,13 +103,7 @@ Application::Application(int& argc, char** argv) {
     Q_ASSERT(theApplication == nullptr);
     theApplication = this;
     keepProgramName(argc > 0 ? argv[0] : nullptr);
-    // Forms scale their layout to the display's dots per inch themselves, so Qt's own scaling of
-    // whole windows is switched off before Qt reads the setting.
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    // The Fusion style, named before Qt starts: set afterwards, Qt would first look through its
-    // style plugins for the desktop's style and make that, only to throw it away again.
-    qputenv("QT_STYLE_OVERRIDE", "Fusion");
-    keepFromLaunchingASessionBus();
+    setQtEnvironment();
     {
         const PlatformStartReport report(argc, argv, programName.data());
         d = std::make_unique<ApplicationPrivate>(argc, argv);
@@ -136,6 +131,8 @@ Application::Application(int& argc, char** argv) {
     d->tooltips = std::make_unique<TooltipManager>();
     d->qt.installEventFilter(d->tooltips.get());
     fontConfig.wait();
+    // After the font thread is done: this may connect to the accessibility bus.
+    startAccessibilityOnNamedBus();
 }
 
 Application::~Application() {

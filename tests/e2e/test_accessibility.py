@@ -3,7 +3,7 @@
 import unittest
 
 from quobbel_e2e.case import GameTestCase
-from quobbel_e2e.game import ANSWERS, CAPTION, PROMPT
+from quobbel_e2e.game import ANSWERS, CAPTION, PROMPT, Game
 from quobbel_e2e.layout import control
 from quobbel_e2e.waiting import wait_for
 
@@ -21,7 +21,30 @@ CONTROLS = {
 }
 
 
+# Where the game finds the accessibility bus, with no screen reader running (none runs on this
+# desktop): through the session bus, as on a desktop, or named by AT_SPI_BUS_ADDRESS, with or
+# without a session bus beside it. A variable given as None is left out.
+def bus_settings(desktop):
+    named = {"AT_SPI_BUS_ADDRESS": desktop.accessibility_bus}
+    return {
+        "through the session bus": {},
+        "named by AT_SPI_BUS_ADDRESS, with a session bus": named,
+        "named by AT_SPI_BUS_ADDRESS, without a session bus":
+            {**named, "DBUS_SESSION_BUS_ADDRESS": None},
+    }
+
+
 class AccessibilityTest(GameTestCase):
+    def test_the_window_reaches_the_accessibility_bus_without_a_screen_reader(self):
+        for how, env in bus_settings(self.desktop).items():
+            with self.subTest(how):
+                game = Game(self.desktop, env=env, force_accessibility=False)
+                try:
+                    game.wait_until_shown()
+                    self.assertEqual(game.guess_box().name, PROMPT)
+                finally:
+                    game.stop()
+
     def test_the_window_is_a_frame_named_by_its_caption(self):
         game = self.start_and_show()
         window = game.main_window()
