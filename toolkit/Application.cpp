@@ -107,6 +107,7 @@ Application::Application(int& argc, char** argv) {
     {
         const PlatformStartReport report(argc, argv, programName.data());
         d = std::make_unique<ApplicationPrivate>(argc, argv);
+        report.endOnAnUndrawableDisplay();
     }
     theState = d.get();
     // Qt has started, and so has done with the process's locale and environment: the font
