@@ -71,8 +71,12 @@ start_x_server 15
 env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$folder/runtime" DISPLAY="$display" \
     "$program" >"$folder/out" 2>"$folder/err" </dev/null &
 game=$!
-if DISPLAY="$display" xdotool search --sync --onlyvisible --pid "$game" >/dev/null &&
-    kill -0 "$game" 2>/dev/null && ! grep -q colour "$folder/err"; then
+# Until its window shows or it has ended.
+until DISPLAY="$display" xdotool search --onlyvisible --pid "$game" >/dev/null ||
+    ! kill -0 "$game" 2>/dev/null; do
+    sleep 0.05
+done
+if kill -0 "$game" 2>/dev/null && ! grep -q colour "$folder/err"; then
     echo "ok: an X display of 15-bit colour: the window shows"
 else
     echo "FAIL: an X display of 15-bit colour: no window; stderr:" >&2
