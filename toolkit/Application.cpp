@@ -15,6 +15,7 @@
 #include "QtEnvironment.h"
 #include "Resources.h"
 #include "ShowCommand.h"
+#include "TerminationSignals.h"
 #include "TooltipManager.h"
 
 #include <array>
@@ -91,6 +92,14 @@ public:
         : qt(argc, argv) {}
 
     GuardedQApplication qt;
+    // A session that ends the program by a signal has it closed as the player closes it.
+    TerminationSignals terminationSignals{[] {
+        if (Form* form = Application::instance().mainForm()) {
+            form->close();
+        } else {
+            QCoreApplication::quit();
+        }
+    }};
     // Asked as soon as there is a connection, so that the answer is there when a form shows.
     FrameExtentsProbe frameExtents;
     QString title;
