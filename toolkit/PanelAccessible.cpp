@@ -93,14 +93,6 @@ QString PanelAccessible::text(QAccessible::Text kind) const {
     return QAccessibleWidget::text(kind);
 }
 
-int PanelAccessible::childCount() const {
-    return 0;
-}
-
-QAccessibleInterface* PanelAccessible::child(int /*index*/) const {
-    return nullptr;
-}
-
 QString PanelAccessible::text(int startOffset, int endOffset) const {
     return caption().mid(startOffset, endOffset - startOffset);
 }

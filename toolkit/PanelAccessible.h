@@ -32,8 +32,6 @@ public:
 
     void* interface_cast(QAccessible::InterfaceType type) override;
     QString text(QAccessible::Text kind) const override;
-    int childCount() const override;
-    QAccessibleInterface* child(int index) const override;
 
     // The text interface: the caption, with no caret and no selection.
     QString text(int startOffset, int endOffset) const override;
