@@ -31,17 +31,18 @@ class OnMutter:
 
     def shown_window_box(self, name, client_size):
         """The box of everything on mutter's output once a window of at least client_size (in
-        logical pixels) shows there, with the screenshot it was read from."""
+        logical pixels) shows there and two screenshots in a row agree on it, with the last."""
         width, height = client_size
-        seen = []
+        seen = [None, None]
 
         def shown():
-            seen[:] = [self.desktop.screen_pixels(name)]
-            box = window_box(seen[0])
-            return box if box and box[2] >= width * self.scale and box[3] >= height * self.scale \
-                else None
+            pixels = self.desktop.screen_pixels(name)
+            box = window_box(pixels)
+            previous, seen[:] = seen[0], [box, pixels]
+            whole = box and box[2] >= width * self.scale and box[3] >= height * self.scale
+            return box if whole and box == previous else None
 
-        return wait_for(shown, f"the window {name} drawn on mutter's output"), seen[0]
+        return wait_for(shown, f"the window {name} drawn on mutter's output"), seen[1]
 
     def test_it_plays_and_its_dialogs_open_and_close(self):
         game = self.start_and_show()
