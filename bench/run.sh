@@ -2,12 +2,15 @@
 # Runs every benchmark in bench/ on this machine and prints one table: the game's figures beside
 # its floors' and the ratios, with the goal of each.
 #
-#   bench/run.sh [--build DIR] [--pairs N] [--samples N] [--quick]
+#   bench/run.sh [--build DIR] [--pairs N] [--samples N] [--bus] [--quick]
 #
 #   --build DIR   the build folder (default: build). Build it with the benchmarks, in Release or
 #                 RelWithDebInfo, first: scripts/build.sh (the preset dev of CMakePresets.json)
 #   --pairs N     start-up pairs (game, floor; the order alternates) per dpi (default 41)
 #   --samples N   Enter presses per program for the response (default 1000)
+#   --bus         a private D-Bus session bus with the accessibility bus beside the X server, as on a
+#                 desktop, so that the programs' accessibility bridges register there (no screen
+#                 reader runs)
 #   --quick       one pair, a few samples and a tiny benchmark time: only shows that it all runs
 #
 # Start-up and response run on a private Xvfb with openbox (scripts/xvfb-session.sh), which ends
@@ -20,11 +23,13 @@ pairs=41
 samples=1000
 min_time=0.2
 quick=0
+bus=0
 while (($# > 0)); do
     case $1 in
     --build) build=$2; shift 2 ;;
     --pairs) pairs=$2; shift 2 ;;
     --samples) samples=$2; shift 2 ;;
+    --bus) bus=1; shift ;;
     --quick) quick=1; pairs=1; samples=10; min_time=0.001; shift ;;
     -h | --help) sed -n '2,/^$/s/^# \{0,1\}//p' "${BASH_SOURCE[0]}"; exit 0 ;;
     *) echo "run.sh: unknown argument $1 (see --help)" >&2; exit 2 ;;
@@ -80,6 +85,23 @@ ns_per_text() {
 xvfb_session_start
 # The session set its own EXIT trap; this one ends the session and removes the work folder.
 trap cleanup EXIT
+if ((bus)); then
+    mkfifo "$work/bus-address"
+    dbus-daemon --session --nofork --print-address=3 3>"$work/bus-address" \
+        >"$work/session-bus.log" 2>&1 </dev/null &
+    xvfb_session_own $!
+    read -r DBUS_SESSION_BUS_ADDRESS <"$work/bus-address"
+    export DBUS_SESSION_BUS_ADDRESS
+    for launcher in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
+        [[ -x $launcher ]] && break
+    done
+    "$launcher" --launch-immediately >"$work/accessibility-bus.log" 2>&1 </dev/null &
+    xvfb_session_own $!
+    until dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q true; do
+        sleep 0.05
+    done
+fi
 
 # first_frame LABEL TITLE PROGRAM: one start, appended to $work/LABEL.
 first_frame() {
@@ -118,6 +140,9 @@ response_us() { awk '$1 == "sample_us" { print $2 }' "$work/response-$1" | perce
 cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)
 qt=$(qtpaths6 --qt-version 2>/dev/null || echo "?")
 echo "Quobbel benchmarks: ${cpu:-unknown CPU}, $(nproc) cores, Qt $qt, ${build_type:-default} build, $(date -u +%Y-%m-%d)"
+if ((bus)); then
+    echo "(with a private D-Bus session bus and the accessibility bus; no screen reader)"
+fi
 if ((quick)); then
     echo "(--quick: one pass of everything to show that it runs; these figures and verdicts mean nothing)"
 fi

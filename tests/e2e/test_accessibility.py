@@ -3,7 +3,7 @@
 import unittest
 
 from quobbel_e2e.case import GameTestCase
-from quobbel_e2e.game import ANSWERS, CAPTION, PROMPT
+from quobbel_e2e.game import ANSWERS, CAPTION, PROMPT, Game
 from quobbel_e2e.layout import control
 from quobbel_e2e.waiting import wait_for
 
@@ -21,7 +21,55 @@ CONTROLS = {
 }
 
 
+# Where the game finds the accessibility bus, with no screen reader running (none runs on this
+# desktop): through the session bus, as on a desktop, or named by AT_SPI_BUS_ADDRESS, with or
+# without a session bus beside it. A variable given as None is left out.
+def bus_settings(desktop):
+    named = {"AT_SPI_BUS_ADDRESS": desktop.accessibility_bus}
+    return {
+        "through the session bus": {},
+        "named by AT_SPI_BUS_ADDRESS, with a session bus": named,
+        "named by AT_SPI_BUS_ADDRESS, without a session bus":
+            {**named, "DBUS_SESSION_BUS_ADDRESS": None},
+    }
+
+
+def carriers(application, text):
+    """The objects anywhere in the program's accessible tree whose name or text holds text."""
+    found = []
+    for node in [application, *application.descendants()]:
+        try:
+            content = node.text
+        except NotImplementedError:
+            content = ""
+        if text in node.name or text in content:
+            found.append(node)
+    return found
+
+
 class AccessibilityTest(GameTestCase):
+    def test_the_window_reaches_the_accessibility_bus_without_a_screen_reader(self):
+        for how, env in bus_settings(self.desktop).items():
+            with self.subTest(how):
+                game = Game(self.desktop, env=env, force_accessibility=False)
+                try:
+                    game.wait_until_shown()
+                    self.assertEqual(game.guess_box().name, PROMPT)
+                finally:
+                    game.stop()
+
+    def test_one_object_carries_the_answer_while_it_shows_and_none_after_a_new_round(self):
+        game = self.start_and_show()
+        for guess in ("0", "0", "101"):
+            answer = game.guess(guess)
+            self.assertIn(answer, ANSWERS)
+            self.assertEqual(carriers(game.application(), answer), [game.result_panel()],
+                             f"after the guess {guess}")
+        self.x.key("alt+n")
+        wait_for(lambda: game.result_panel().name == "", "the result panel emptied")
+        app = game.application()
+        self.assertEqual([node for answer in ANSWERS for node in carriers(app, answer)], [])
+
     def test_the_window_is_a_frame_named_by_its_caption(self):
         game = self.start_and_show()
         window = game.main_window()

@@ -1,13 +1,13 @@
-"""What a blind player hears from Debian's screen reader Orca. Orca starts first, as in a player's
-session, and the game starts as a player starts it, with nothing that forces Qt's accessibility
-on: it is on because a screen reader runs."""
+"""What a blind player hears from Debian's screen reader Orca. The game starts as a player starts
+it, with nothing in its environment that forces Qt's accessibility on. Orca starts first, as in a
+player's session, or after the game, as when a player turns it on while the game runs."""
 
 import unittest
 
 from quobbel_e2e.case import GameTestCase
 from quobbel_e2e.game import ANSWERS, CAPTION, PROMPT, RIGHT, TOO_LARGE, TOO_SMALL
 from quobbel_e2e.pressing import TAB_ORDER, ways_to_press
-from quobbel_e2e.screen_reader import ScreenReader
+from quobbel_e2e.screen_reader import ScreenReader, announce_no_screen_reader
 from quobbel_e2e.waiting import wait_for, wait_until_equal
 from test_error_box import MESSAGE as NOT_A_NUMBER_MESSAGE
 from test_information import CAPTION as INFORMATION_CAPTION
@@ -30,6 +30,7 @@ class ScreenReaderTest(GameTestCase):
     def setUpClass(cls):
         super().setUpClass()
         cls.orca = ScreenReader(cls.desktop)
+        cls.addClassCleanup(cls.orca.stop)
 
     def start_as_a_player(self):
         game = self.start_game(force_accessibility=False)
@@ -123,6 +124,24 @@ class ScreenReaderTest(GameTestCase):
 
         game.x.key("Escape")
         self.orca.wait_to_say([*BACK_IN_THE_WINDOW, "abc."], button + 1, "the guess box again")
+
+
+class ScreenReaderStartedAfterTheGameTest(GameTestCase):
+    def test_orca_started_after_the_game_on_a_fresh_profile_speaks_the_answer_to_a_guess(self):
+        announce_no_screen_reader(self.desktop)
+        game = self.start_game(force_accessibility=False)
+        window = game.window()
+        wait_for(lambda: self.x.focused_window() == window, "the window to take the focus")
+
+        orca = ScreenReader(self.desktop)
+        self.addCleanup(orca.stop)
+        box = game.wait_for_focus_in_guess_box()
+        self.x.type("0")
+        wait_until_equal(lambda: box.text, "0", "the typed guess in the box")
+        since = orca.mark()
+        self.x.key("Return")
+        said = orca.wait_for(lambda u: any(a in u for a in ANSWERS), "the answer to 0", since)
+        self.assertIn(TOO_SMALL, orca.spoken()[said])
 
 
 if __name__ == "__main__":

@@ -166,6 +166,15 @@ class WaylandTest(WaylandTestCase):
             self.fail(f"still running after Alt+S; the guess box holds {box.text!r}")
         self.assertEqual((code, game.output()), (0, ""))
 
+    def test_weston_binds_no_alt_f4_and_the_game_plays_on(self):
+        # Alt+F4 closes a window where the compositor binds it (mutter, openbox); weston passes
+        # it on to the game, which takes no key for closing. The guess after it is answered.
+        game = self.start_and_show()
+        game.wait_for_focus_in_guess_box()
+        self.x.key("alt+F4")
+        self.assertIn(game.guess("50"), ANSWERS)
+        self.assertTrue(game.running())
+
 
 if __name__ == "__main__":
     unittest.main(verbosity=2)

@@ -18,6 +18,7 @@ public:
     bool isValid() const override { return panel_->isValid(); }
     QObject* object() const override { return nullptr; }
     QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
+    // The panel, which does not list it among its children.
     QAccessibleInterface* parent() const override { return panel_; }
     QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
     int childCount() const override { return 0; }
@@ -54,23 +55,29 @@ void PanelAccessible::withdrawAnnouncement() {
     if (announcement_ == 0) {
         return;
     }
-    QAccessibleEvent gone(QAccessible::accessibleInterface(announcement_),
-                          QAccessible::ObjectDestroyed);
-    QAccessible::updateAccessibility(&gone);
+    QAccessibleEvent hidden(QAccessible::accessibleInterface(announcement_),
+                            QAccessible::ObjectHide);
+    QAccessible::updateAccessibility(&hidden);
     QAccessible::deleteAccessibleInterface(announcement_);
     announcement_ = 0;
 }
 
-// A new child each time: a screen reader keeps what it has read of an object, so a notification
-// whose name changed could be spoken with the old one.
+// A new notification each time: a screen reader keeps what it has read of an object, so a
+// notification whose name changed could be spoken with the old one. It is no child of the panel,
+// so its appearance is no change of the panel's children: it only shows.
 void PanelAccessible::announceCaption() {
     withdrawAnnouncement();
-    auto* announcement = new Announcement(this, caption());
-    announcement_ = QAccessible::registerAccessibleInterface(announcement);
-    QAccessibleEvent added(announcement, QAccessible::ObjectCreated);
-    QAccessible::updateAccessibility(&added);
-    QAccessibleEvent shown(announcement, QAccessible::ObjectShow);
+    if (caption().isEmpty()) {
+        return;
+    }
+    auto* notification = new Announcement(this, caption());
+    announcement_ = QAccessible::registerAccessibleInterface(notification);
+    QAccessibleEvent shown(notification, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+}
+
+QAccessibleInterface* PanelAccessible::announcement() const {
+    return announcement_ != 0 ? QAccessible::accessibleInterface(announcement_) : nullptr;
 }
 
 void* PanelAccessible::interface_cast(QAccessible::InterfaceType type) {
@@ -85,22 +92,6 @@ QString PanelAccessible::text(QAccessible::Text kind) const {
         return caption();
     }
     return QAccessibleWidget::text(kind);
-}
-
-int PanelAccessible::childCount() const {
-    return announcement_ != 0 ? 1 : 0;
-}
-
-QAccessibleInterface* PanelAccessible::child(int index) const {
-    return index == 0 && announcement_ != 0 ? QAccessible::accessibleInterface(announcement_)
-                                            : nullptr;
-}
-
-int PanelAccessible::indexOfChild(const QAccessibleInterface* child) const {
-    return child != nullptr && announcement_ != 0 &&
-                   child == QAccessible::accessibleInterface(announcement_)
-               ? 0
-               : -1;
 }
 
 QString PanelAccessible::text(int startOffset, int endOffset) const {

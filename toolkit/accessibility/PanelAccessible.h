@@ -10,10 +10,13 @@ class Panel;
 // follow its changes (Panel sends the events), and the captions it announces.
 //
 // An announcement is spoken without the focus moving to the panel, the way a screen reader
-// speaks a desktop notification: for each, the panel's accessible gets a new child, a
-// notification named by the caption, which shows. (Orca speaks text and name changes only of the
-// control with the focus, and not of labels at all; a notification that shows it speaks whatever
-// has the focus.) The child stays until the next announcement replaces it or the panel goes.
+// speaks a desktop notification: for each, a new notification named by the caption shows. (Orca
+// speaks text and name changes only of the control with the focus, and not of labels at all; a
+// notification that shows it speaks whatever has the focus.) The notification names the panel as
+// its parent, but the panel does not list it among its children: a screen reader that reads the
+// window (Orca's flat review) meets the caption once, in the panel. It lives, reachable by the
+// event that showed it, until the next announcement replaces it, the caption is emptied or the
+// panel goes.
 class PanelAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit PanelAccessible(Panel* panel);
@@ -21,14 +24,14 @@ public:
     PanelAccessible(const PanelAccessible&) = delete;
     PanelAccessible& operator=(const PanelAccessible&) = delete;
 
-    // Has a screen reader say the caption once.
+    // Has a screen reader say the caption once; an empty caption takes back the last
+    // announcement and says nothing.
     void announceCaption();
+    // The notification of the latest announcement, while there is one.
+    QAccessibleInterface* announcement() const;
 
     void* interface_cast(QAccessible::InterfaceType type) override;
     QString text(QAccessible::Text kind) const override;
-    int childCount() const override;
-    QAccessibleInterface* child(int index) const override;
-    int indexOfChild(const QAccessibleInterface* child) const override;
 
     // The text interface: the caption, with no caret and no selection.
     QString text(int startOffset, int endOffset) const override;

@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "Accessibility.h"
+#include "AccessibilityBus.h"
 #include "ApplicationId.h"
 #include "ApplicationServices.h"
 #include "ApplicationTitle.h"
@@ -11,9 +12,10 @@
 #include "PlatformStartReport.h"
 #include "PngResource.h"
 #include "ProgramFile.h"
+#include "QtEnvironment.h"
 #include "Resources.h"
-#include "SessionBus.h"
 #include "ShowCommand.h"
+#include "TerminationSignals.h"
 #include "TooltipManager.h"
 
 #include <array>
@@ -90,6 +92,14 @@ public:
         : qt(argc, argv) {}
 
     GuardedQApplication qt;
+    // A session that ends the program by a signal has it closed as the player closes it.
+    TerminationSignals terminationSignals{[] {
+        if (Form* form = Application::instance().mainForm()) {
+            form->close();
+        } else {
+            QCoreApplication::quit();
+        }
+    }};
     // Asked as soon as there is a connection, so that the answer is there when a form shows.
     FrameExtentsProbe frameExtents;
     QString title;
@@ -102,16 +112,11 @@ Application::Application(int& argc, char** argv) {
     Q_ASSERT(theApplication == nullptr);
     theApplication = this;
     keepProgramName(argc > 0 ? argv[0] : nullptr);
-    // Forms scale their layout to the display's dots per inch themselves, so Qt's own scaling of
-    // whole windows is switched off before Qt reads the setting.
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    // The Fusion style, named before Qt starts: set afterwards, Qt would first look through its
-    // style plugins for the desktop's style and make that, only to throw it away again.
-    qputenv("QT_STYLE_OVERRIDE", "Fusion");
-    keepFromLaunchingASessionBus();
+    setQtEnvironment();
     {
         const PlatformStartReport report(argc, argv, programName.data());
         d = std::make_unique<ApplicationPrivate>(argc, argv);
+        report.endOnAnUndrawableDisplay();
     }
     theState = d.get();
     // Qt has started, and so has done with the process's locale and environment: the font
@@ -136,6 +141,8 @@ Application::Application(int& argc, char** argv) {
     d->tooltips = std::make_unique<TooltipManager>();
     d->qt.installEventFilter(d->tooltips.get());
     fontConfig.wait();
+    // After the font thread is done: this may connect to the accessibility bus.
+    startAccessibilityOnNamedBus();
 }
 
 Application::~Application() {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QString>
 #include <QtGlobal>
 
@@ -102,6 +104,29 @@ std::string missingWindowSystem(const WindowSystemFacts& facts) {
     }
     return missing + "cannot connect to the X display \"" + facts.x11Display +
            "\" (is the X server running, and may this user connect to it?)";
+}
+
+std::string undrawableDisplay(const std::string& x11Display, int depth) {
+    return "the X display \"" + x11Display + "\" has " + std::to_string(depth) +
+           "-bit colour, too few to draw the window on (Qt needs at least 15 bits per pixel; "
+           "start the X server with 24-bit colour, e.g. Xvfb -screen 0 1280x1024x24)";
+}
+
+void PlatformStartReport::endOnAnUndrawableDisplay() const {
+    // Measured with Xvfb: at 8 bits per pixel Qt draws nothing, in grey scale as in colour; at 15
+    // and more it draws.
+    constexpr int fewestBits = 15;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || screen == nullptr ||
+        screen->depth() >= fewestBits) {
+        return;
+    }
+    const std::string display =
+        !start->displayArgument.empty() ? start->displayArgument : environment("DISPLAY");
+    std::fprintf(stderr, "%s: %s\n", start->programName.c_str(),
+                 undrawableDisplay(display, screen->depth()).c_str());
+    std::fflush(stderr);
+    std::_Exit(EXIT_FAILURE);
 }
 
 PlatformStartReport::PlatformStartReport(int argc, char** argv, const char* programName) {

@@ -20,6 +20,9 @@ struct WindowSystemFacts {
 // to do.
 std::string missingWindowSystem(const WindowSystemFacts& facts);
 
+// The one line the program says about an X display Qt cannot draw on.
+std::string undrawableDisplay(const std::string& x11Display, int depth);
+
 // Speaks for the program while Qt starts its window system. Where no window system can be
 // reached (no display, an X server that does not answer, a Wayland session without Qt's Wayland
 // plugin), Qt prints many lines and aborts, leaving a core file; instead the program says in one
@@ -31,6 +34,11 @@ public:
     PlatformStartReport(int argc, char** argv, const char* programName);
     // Qt has started: the messages held back go to the handler that was in place before.
     ~PlatformStartReport();
+    // Qt has started, but on an X display of fewer than 15 bits per pixel (8-bit colour, as some
+    // VNC servers run) its backing store has no image format to draw into: every paint fails, and
+    // the guess box's paint crashes. There the program says so in one line on stderr and ends
+    // with exit code 1, as where no window system can be reached.
+    void endOnAnUndrawableDisplay() const;
     PlatformStartReport(const PlatformStartReport&) = delete;
     PlatformStartReport& operator=(const PlatformStartReport&) = delete;
 };

@@ -48,8 +48,9 @@ void Panel::setText(const QString& text) {
     }
     // Every caption given while the panel shows is announced, the same one again too: a program
     // sets a caption to tell the player something, and a player who cannot see the panel learns
-    // it only from the screen reader.
-    if (isVisible() && !text_.isEmpty() && QAccessible::isActive()) {
+    // it only from the screen reader. An emptied caption takes the last announcement back, so
+    // that nothing tells of an answer the panel no longer shows.
+    if ((isVisible() || text_.isEmpty()) && QAccessible::isActive()) {
         announceCaption(*this);
     }
 }

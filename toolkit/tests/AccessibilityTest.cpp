@@ -230,36 +230,45 @@ private slots:
         QCOMPARE(text->characterRect(text->characterCount()), QRect());
     }
 
-    // The notification that speaks a caption belongs to the panel while it is the latest; the
-    // next one takes its place, and none outlives the panel.
-    void anAnnouncementIsANotificationOfThePanel() {
+    // The notification that speaks a caption names the panel as its parent while it is the
+    // latest, but the panel does not list it: in the tree only the panel carries the caption. The
+    // next one takes its place, an emptied caption takes it back, and none outlives the panel.
+    void anAnnouncementIsANotificationOfThePanelOutsideItsChildren() {
         auto panel = std::make_unique<toolkit::Panel>();
         panel->setText(QStringLiteral("Die Zahl ist zu klein! :-("));
         auto* accessible = dynamic_cast<toolkit::PanelAccessible*>(
             QAccessible::queryAccessibleInterface(panel.get()));
         QVERIFY(accessible != nullptr);
-        QCOMPARE(accessible->childCount(), 0);
+        QCOMPARE(accessible->announcement(), nullptr);
 
         accessible->announceCaption();
-        QCOMPARE(accessible->childCount(), 1);
-        QAccessibleInterface* first = accessible->child(0);
+        QAccessibleInterface* first = accessible->announcement();
         QVERIFY(first != nullptr);
         QCOMPARE(first->role(), QAccessible::Notification);
         QCOMPARE(first->text(QAccessible::Name), panel->text());
         QCOMPARE(first->parent(), accessible);
-        QCOMPARE(accessible->indexOfChild(first), 0);
+        QCOMPARE(accessible->childCount(), 0);
+        QCOMPARE(accessible->indexOfChild(first), -1);
         const QAccessible::Id firstId = QAccessible::uniqueId(first);
 
         panel->setText(QStringLiteral("Das ist richtig! :-)"));
         accessible->announceCaption();
-        QCOMPARE(accessible->childCount(), 1);
         QCOMPARE(QAccessible::accessibleInterface(firstId), nullptr);
-        QAccessibleInterface* second = accessible->child(0);
+        QAccessibleInterface* second = accessible->announcement();
+        QVERIFY(second != nullptr);
         QCOMPARE(second->text(QAccessible::Name), QStringLiteral("Das ist richtig! :-)"));
         const QAccessible::Id secondId = QAccessible::uniqueId(second);
 
-        panel.reset();
+        panel->setText(QString());
+        accessible->announceCaption();
+        QCOMPARE(accessible->announcement(), nullptr);
         QCOMPARE(QAccessible::accessibleInterface(secondId), nullptr);
+
+        panel->setText(QStringLiteral("Die Zahl ist zu groß! :-("));
+        accessible->announceCaption();
+        const QAccessible::Id thirdId = QAccessible::uniqueId(accessible->announcement());
+        panel.reset();
+        QCOMPARE(QAccessible::accessibleInterface(thirdId), nullptr);
     }
 
     void aTipWindowIsATooltipAndOtherLabelsAreNot_data() {

@@ -197,7 +197,7 @@ class Desktop:
 
     def logs(self):
         texts = []
-        for log in sorted(self.folder.glob("*.log")):
+        for log in sorted(self.folder.rglob("*.log")):
             text = log.read_text(errors="replace").strip()
             if text:
                 texts.append(f"--- {log.name}\n{text[-2000:]}")

@@ -10,6 +10,7 @@ import re
 import shutil
 import subprocess
 import sys
+import tempfile
 from pathlib import Path
 
 from .waiting import DEFAULT_TIMEOUT, wait_for
@@ -23,6 +24,21 @@ _RECORD = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)?(?: ?\{.*\})?", re.S)
 _LOCALE_SETTINGS = ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LC_CTYPE")
 
 
+def announce_no_screen_reader(desktop):
+    """Has the accessibility bus say that no screen reader runs, as in a session where none has
+    run yet (a screen reader that ran before on this desktop may have left it saying so)."""
+    bus = ["--session", "--dest=org.a11y.Bus", "/org/a11y/bus"]
+    property_ = ["string:org.a11y.Status", "string:ScreenReaderEnabled"]
+    subprocess.run(["dbus-send", *bus, "--type=method_call", "--print-reply",
+                    "org.freedesktop.DBus.Properties.Set", *property_, "variant:boolean:false"],
+                   env=desktop.env, check=True, stdout=subprocess.DEVNULL)
+    reply = subprocess.run(["dbus-send", *bus, "--type=method_call", "--print-reply",
+                            "org.freedesktop.DBus.Properties.Get", *property_],
+                           env=desktop.env, check=True, capture_output=True, text=True).stdout
+    if "boolean false" not in reply:
+        raise AssertionError(f"the accessibility bus still says a screen reader runs: {reply}")
+
+
 class ScreenReader:
     """One Orca session with its own speech server, ended with the desktop."""
 
@@ -34,8 +50,8 @@ class ScreenReader:
                     "speech-dispatcher and espeak-ng (scripts/setup.sh test)"
                 )
         self._desktop = desktop
-        self._folder = desktop.folder / "screen-reader"
-        self._folder.mkdir()
+        # A fresh profile for each: preferences, speech server settings and speech log.
+        self._folder = Path(tempfile.mkdtemp(prefix="screen-reader-", dir=desktop.folder))
         self._speech_log = self._folder / "speech.jsonl"
         self._speech_log.touch()
         self._read_up_to = 0
@@ -43,7 +59,7 @@ class ScreenReader:
 
         env = {k: v for k, v in desktop.env.items() if k not in _LOCALE_SETTINGS}
         env["LANG"] = "C.UTF-8"
-        self._start_speech_server(env)
+        self._server = self._start_speech_server(env)
         self._start_orca(env)
         self.wait_for(lambda said: said == ORCA_IS_ON, "Orca to say that it is on", since=0,
                       timeout=90)
@@ -62,7 +78,9 @@ class ScreenReader:
         # Where Orca's speech client looks for the server on this desktop.
         socket = Path(env["XDG_RUNTIME_DIR"]) / "speech-dispatcher" / "speechd.sock"
         socket.parent.mkdir(exist_ok=True)
-        with open(self._desktop.folder / "speech-dispatcher.log", "wb") as log:
+        # A server of an earlier screen reader on this desktop may have left its socket.
+        socket.unlink(missing_ok=True)
+        with open(self._folder / "speech-dispatcher.log", "wb") as log:
             server = self._desktop.processes.start(
                 ["speech-dispatcher", "--run-single", "--timeout", "0",
                  "--config-dir", str(config), "--socket-path", str(socket),
@@ -76,16 +94,22 @@ class ScreenReader:
             return socket.exists()
 
         wait_for(listening, "speech-dispatcher to listen", timeout=60)
+        return server
 
     def _start_orca(self, env):
         preferences = self._folder / "orca"
         preferences.mkdir()
-        with open(self._desktop.folder / "orca.log", "wb") as log:
+        with open(self._folder / "orca.log", "wb") as log:
             self._orca = self._desktop.processes.start(
                 [sys.executable, str(Path(__file__).with_name("run_orca.py")),
                  str(self._speech_log), "--user-prefs", str(preferences)],
                 env=env, stdin=subprocess.DEVNULL, stdout=log, stderr=log,
             )
+
+    def stop(self):
+        """Ends Orca and its speech server; the desktop goes on."""
+        self._desktop.processes.end(self._orca)
+        self._desktop.processes.end(self._server)
 
     def spoken(self):
         """Every utterance Orca has handed to the speech server so far, in order, without the

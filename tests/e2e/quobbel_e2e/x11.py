@@ -2,6 +2,7 @@
 through the XTEST extension; xwininfo and xprop read windows; wmctrl asks the window manager;
 xclip reads and fills the clipboard; ImageMagick's import takes screenshots."""
 
+import ctypes
 import re
 import subprocess
 
@@ -156,6 +157,24 @@ class X11:
         process.stdin.close()
         wait_for(lambda: self.clipboard(selection) == data, f"xclip to own the {selection}")
         return process
+
+    def selection_owner(self, name):
+        """The window that owns the selection of that name (such as CLIPBOARD_MANAGER), or 0."""
+        xlib = ctypes.CDLL("libX11.so.6")
+        xlib.XOpenDisplay.restype = ctypes.c_void_p
+        xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        xlib.XInternAtom.restype = ctypes.c_ulong
+        xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        xlib.XGetSelectionOwner.restype = ctypes.c_ulong
+        xlib.XGetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        display = xlib.XOpenDisplay(self.env["DISPLAY"].encode())
+        if not display:
+            raise AssertionError(f"cannot open the display {self.env['DISPLAY']}")
+        try:
+            return xlib.XGetSelectionOwner(display, xlib.XInternAtom(display, name.encode(), 0))
+        finally:
+            xlib.XCloseDisplay(display)
 
     def clipboard(self, selection="clipboard"):
         """The clipboard's text as the bytes its owner hands out (None while nobody owns it)."""
