@@ -75,9 +75,20 @@ class WineDesktop:
         finally:
             log.close()
 
-    def windows_named(self, caption):
-        text = self.x.run("xdotool", "search", "--onlyvisible", "--name", caption_pattern(caption),
-                          check=False)
+    def window_state(self, caption):
+        """What Windows says about the visible top-level window of that caption (the probe's
+        fields: found, iconic, zoomed, show, foreground) and the foreground window's caption
+        (active); found is "0" when there is no such window."""
+        lines = self.output(required("QUOBBEL_WINDOW_PROBE"), caption).splitlines()
+        state = dict(field.split("=", 1) for field in lines[0].split())
+        state["active"] = lines[1].removeprefix("active=")
+        return state
+
+    def windows_named(self, caption, visible_only=True):
+        """The X windows of that caption; with visible_only False also those not mapped (as an
+        icon's is not)."""
+        text = self.x.run("xdotool", "search", *(["--onlyvisible"] if visible_only else []),
+                          "--name", caption_pattern(caption), check=False)
         return [int(line) for line in text.split()]
 
     def wait_for_window(self, caption, timeout=60):
