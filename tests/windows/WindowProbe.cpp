@@ -5,18 +5,23 @@
 // a window's state here, not through the program that owns it.
 //
 //     window_probe.exe CAPTION
+//     window_probe.exe --controls CAPTION
 //
-// prints one line "found=0" when no visible top-level window has exactly that caption, else
+// The first prints one line "found=0" when no visible top-level window has exactly that caption
+// (or, for a CAPTION that ends with "*", one that starts with what comes before it), else
 //
 //     found=1 iconic=I zoomed=Z show=N foreground=F
 //
 // with IsIconic and IsZoomed (0 or 1), GetWindowPlacement's showCmd (SW_SHOWMINIMIZED is 2,
 // SW_SHOWMAXIMIZED 3, SW_SHOWNORMAL 1) and F 1 if it is the foreground window. A second line
-// "active=CAPTION" names the foreground window (UTF-8), empty if there is none.
+// "active=CAPTION" names the foreground window (UTF-8), empty if there is none. With --controls
+// it prints, after those, one line "control=TEXT" for each visible control in the window, with
+// its line breaks as spaces.
 
 #include <cstdio>
 #include <cwchar>
 #include <string>
+#include <string_view>
 #include <windows.h>
 
 namespace {
@@ -36,7 +41,13 @@ std::wstring captionOf(HWND window) {
 
 BOOL CALLBACK matchCaption(HWND window, LPARAM data) {
     auto* search = reinterpret_cast<Search*>(data);
-    if (IsWindowVisible(window) && captionOf(window) == search->caption) {
+    const std::wstring_view wanted = search->caption;
+    const std::wstring caption = captionOf(window);
+    const bool matches =
+        wanted.ends_with(L'*')
+            ? std::wstring_view(caption).starts_with(wanted.substr(0, wanted.size() - 1))
+            : caption == wanted;
+    if (IsWindowVisible(window) && matches) {
         search->found = window;
         return FALSE;
     }
@@ -55,14 +66,28 @@ std::string utf8(const std::wstring& text) {
     return bytes;
 }
 
+BOOL CALLBACK printControl(HWND control, LPARAM) {
+    if (IsWindowVisible(control)) {
+        std::wstring text = captionOf(control);
+        for (wchar_t& c : text) {
+            if (c == L'\r' || c == L'\n') {
+                c = L' ';
+            }
+        }
+        std::printf("control=%s\n", utf8(text).c_str());
+    }
+    return TRUE;
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
-    if (argc != 2) {
-        std::fputs("usage: window_probe CAPTION\n", stderr);
+    const bool controls = argc == 3 && std::wcscmp(argv[1], L"--controls") == 0;
+    if (argc != 2 && !controls) {
+        std::fputs("usage: window_probe [--controls] CAPTION\n", stderr);
         return 2;
     }
-    Search search{argv[1], nullptr};
+    Search search{argv[argc - 1], nullptr};
     EnumWindows(matchCaption, reinterpret_cast<LPARAM>(&search));
     const HWND foreground = GetForegroundWindow();
     if (search.found == nullptr) {
@@ -78,5 +103,8 @@ int wmain(int argc, wchar_t** argv) {
                     placement.showCmd, search.found == foreground ? 1 : 0);
     }
     std::printf("active=%s\n", foreground ? utf8(captionOf(foreground)).c_str() : "");
+    if (controls && search.found != nullptr) {
+        EnumChildWindows(search.found, printControl, 0);
+    }
     return 0;
 }

@@ -16,6 +16,8 @@ UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quobb
 VENDOR_KEY = r"HKLM\Software\Quobbel-Team"
 START_MENU = r"C:\ProgramData\Microsoft\Windows\Start Menu\Programs"
 DESKTOP = r"C:\users\Public\Desktop"
+SETUP = "Installation von Quobbel"
+NEXT = "&Weiter >"
 
 
 class InstallerTest(unittest.TestCase):
@@ -138,6 +140,65 @@ class InstallerTest(unittest.TestCase):
                                      ["Spielstand.txt"])
                 else:
                     self.assertFalse((base / "Spiele").exists(), "the folders /D made are left")
+
+
+    def wait_for_page(self, *texts):
+        """Waits for the installer's page that shows controls with all these texts (each the
+        start of a control's text) and the focus on the installer; returns the controls' texts."""
+        seen = []
+
+        def shown():
+            # Each page adds its own name to the caption.
+            seen[:] = [self.wine.window_controls(SETUP + "*"), self.x.focused_window()]
+            controls, focused = seen
+            found = all(any(c.startswith(text) for c in controls) for text in texts)
+            return found and focused == self.setup_window and controls
+        try:
+            return wait_for(shown, f"the installer's page with {texts!r}", timeout=60)
+        except AssertionError as error:
+            raise AssertionError(f"{error}; seen: {seen!r}") from None
+
+    def test_pages_in_german_with_desktop_shortcut_and_start(self):
+        """By hand, as a player installs: German pages, the GPL that asks for nothing, the
+        desktop shortcut chosen, and the game started from the last page."""
+        folder = self.unix_path(r"C:\Program Files\Quobbel")
+        desktop = self.unix_path(DESKTOP)
+        self.uninstall_earlier(folder)
+        self.addCleanup(self.uninstall_earlier, folder)
+
+        installer = self.wine.start(required("QUOBBEL_WINDOWS_INSTALLER"))
+        self.addCleanup(self.wine.desktop.processes.end, installer)
+        self.setup_window = self.wine.wait_for_window(SETUP)
+        self.wait_for_page("Willkommen", NEXT, "Abbrechen")
+        self.x.key("Return")
+        # (Wine gives no other program the text of the licence's rich-edit box itself.)
+        licence = self.wait_for_page("Lizenzabkommen", "Quobbel ist freie Software")
+        self.assertTrue(any("GNU General Public License, Version 3 oder (nach Ihrer Wahl) jeder "
+                            "späteren Version" in c for c in licence), licence)
+        # Nothing to accept: the page goes on with "Weiter", not "Annehmen".
+        self.assertIn(NEXT, licence)
+        self.assertFalse([c for c in licence if "Annehmen" in c], licence)
+        self.x.key("Return")
+        # The components: the game, always, and the desktop shortcut, chosen here (the second
+        # entry of the list, which has the focus).
+        self.wait_for_page("Komponenten auswählen")
+        self.x.key("Down", "space", "Return")
+        self.wait_for_page("Zielverzeichnis auswählen")
+        self.x.key("Return")
+        finish = self.wait_for_page("Die Installation von Quobbel wird abgeschlossen")
+        self.assertIn("Quobbel starten", finish)
+        self.assertTrue((desktop / "Quobbel.lnk").is_file(), "no desktop shortcut")
+        self.x.key("Return")
+        self.assertEqual(installer.wait(timeout=60), 0)
+
+        # "Quobbel starten" was checked: the game runs.
+        window = self.wine.wait_for_window(CAPTION)
+        self.wine.wait_for_focus(window)
+        self.x.key("alt+s")
+        self.wine.wait_until_gone(CAPTION)
+
+        self.uninstall(folder)
+        self.assertFalse((desktop / "Quobbel.lnk").exists(), "the desktop shortcut is left")
 
 
 if __name__ == "__main__":

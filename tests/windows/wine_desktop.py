@@ -84,6 +84,12 @@ class WineDesktop:
         state["active"] = lines[1].removeprefix("active=")
         return state
 
+    def window_controls(self, caption):
+        """The texts of the visible controls of the window of that caption, as Windows gives
+        them to any program (line breaks as spaces)."""
+        lines = self.output(required("QUOBBEL_WINDOW_PROBE"), "--controls", caption).splitlines()
+        return [line.removeprefix("control=") for line in lines[2:]]
+
     def windows_named(self, caption, visible_only=True):
         """The X windows of that caption; with visible_only False also those not mapped (as an
         icon's is not)."""
