@@ -32,6 +32,7 @@ class PortableTest(unittest.TestCase):
         subprocess.run(["unzip", "-q", required("QUOBBEL_WINDOWS_ZIP"), "-d", str(folder)],
                        check=True)
         (unpacked,) = folder.iterdir()
+        cls.unpacked = unpacked
         cls.program = unpacked / PROGRAM
         shutil.copy(unpacked / "pQuobbel1.exe", cls.program)
 
@@ -75,6 +76,14 @@ class PortableTest(unittest.TestCase):
                          "the dialog's text on the clipboard (xclip)")
         self.x.key("Escape")
         self.wine.wait_until_gone(INFORMATION)
+
+    def test_only_the_dlls_the_game_loads(self):
+        """The Qt DLLs, the windows platform plugin and the MinGW runtime; no style plugin, as
+        the game draws with Fusion, which is part of Qt6Widgets."""
+        dlls = sorted(p.relative_to(self.unpacked).as_posix() for p in self.unpacked.rglob("*.dll"))
+        self.assertEqual(dlls, ["Qt6Core.dll", "Qt6Gui.dll", "Qt6Widgets.dll",
+                                "libgcc_s_seh-1.dll", "libstdc++-6.dll", "libwinpthread-1.dll",
+                                "platforms/qwindows.dll"])
 
     def test_playing(self):
         process, window = self.start()
