@@ -17,6 +17,7 @@ VENDOR_KEY = r"HKLM\Software\Quobbel-Team"
 START_MENU = r"C:\ProgramData\Microsoft\Windows\Start Menu\Programs"
 DESKTOP = r"C:\users\Public\Desktop"
 SETUP = "Installation von Quobbel"
+UNINSTALL = "Deinstallation von Quobbel"
 NEXT = "&Weiter >"
 
 
@@ -142,14 +143,15 @@ class InstallerTest(unittest.TestCase):
                     self.assertFalse((base / "Spiele").exists(), "the folders /D made are left")
 
 
-    def wait_for_page(self, *texts):
-        """Waits for the installer's page that shows controls with all these texts (each the
-        start of a control's text) and the focus on the installer; returns the controls' texts."""
+    def wait_for_page(self, *texts, caption=SETUP):
+        """Waits for the installer's (or uninstaller's) page that shows controls with all these
+        texts (each the start of a control's text) and has the focus; returns the controls'
+        texts."""
         seen = []
 
         def shown():
             # Each page adds its own name to the caption.
-            seen[:] = [self.wine.window_controls(SETUP + "*"), self.x.focused_window()]
+            seen[:] = [self.wine.window_controls(caption + "*"), self.x.focused_window()]
             controls, focused = seen
             found = all(any(c.startswith(text) for c in controls) for text in texts)
             return found and focused == self.setup_window and controls
@@ -197,7 +199,18 @@ class InstallerTest(unittest.TestCase):
         self.x.key("alt+s")
         self.wine.wait_until_gone(CAPTION)
 
-        self.uninstall(folder)
+        # The uninstaller by hand, German too: it copies itself away, and the copy asks.
+        self.wine.start(folder / "Uninstall.exe")
+        self.setup_window = self.wine.wait_for_window(UNINSTALL, prefix=True)
+        self.wait_for_page("Deinstallation von Quobbel", "&Deinstallieren", "Abbrechen",
+                           caption=UNINSTALL)
+        self.x.key("Return")
+        self.wait_for_page("Die Deinstallation ist vollständig", caption=UNINSTALL)
+        self.x.key("Return")
+        wait_for(lambda: not self.wine.windows_named(UNINSTALL, prefix=True),
+                 "the uninstaller to close")
+        wait_for(lambda: not folder.exists(), "the program folder to be removed")
+        self.assertIsNone(self.registry_values(UNINSTALL_KEY), "the entry is left")
         self.assertFalse((desktop / "Quobbel.lnk").exists(), "the desktop shortcut is left")
 
 

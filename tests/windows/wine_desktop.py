@@ -90,16 +90,19 @@ class WineDesktop:
         lines = self.output(required("QUOBBEL_WINDOW_PROBE"), "--controls", caption).splitlines()
         return [line.removeprefix("control=") for line in lines[2:]]
 
-    def windows_named(self, caption, visible_only=True):
+    def windows_named(self, caption, visible_only=True, prefix=False):
         """The X windows of that caption; with visible_only False also those not mapped (as an
-        icon's is not)."""
+        icon's is not), with prefix True those whose caption starts so."""
+        pattern = caption_pattern(caption)
+        if prefix:
+            pattern = pattern.removesuffix("$")
         text = self.x.run("xdotool", "search", *(["--onlyvisible"] if visible_only else []),
-                          "--name", caption_pattern(caption), check=False)
+                          "--name", pattern, check=False)
         return [int(line) for line in text.split()]
 
-    def wait_for_window(self, caption, timeout=60):
-        return wait_for(lambda: self.windows_named(caption), f"a window {caption!r}",
-                        timeout=timeout)[0]
+    def wait_for_window(self, caption, timeout=60, prefix=False):
+        return wait_for(lambda: self.windows_named(caption, prefix=prefix),
+                        f"a window {caption!r}", timeout=timeout)[0]
 
     def wait_until_gone(self, caption):
         wait_for(lambda: not self.windows_named(caption), f"the window {caption!r} to close")
