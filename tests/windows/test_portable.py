@@ -165,8 +165,11 @@ class PortableTest(unittest.TestCase):
         self.addCleanup(self.wine.desktop.processes.end, process)
         # Windows makes a window iconic before it makes it visible: the first state seen is the
         # one it was shown in.
-        state = wait_for(lambda: self.wine.window_state(CAPTION)["found"] == "1"
-                         and self.wine.window_state(CAPTION), "the game's window")
+        def shown():
+            state = self.wine.window_state(CAPTION)
+            return state["found"] == "1" and state
+
+        state = wait_for(shown, "the game's window")
         self.assertEqual((state["iconic"], state["show"], state["foreground"]),
                          ("1", str(SW_SHOWMINIMIZED), "0"), state)
         self.assertEqual(state["active"], NOTEPAD)
