@@ -8,8 +8,9 @@
 # per Qt version and build settings (a hash of the configure options, the toolchain file and the
 # compiler), so a change of any of them builds anew and an unchanged one is reused. Only what the game and
 # its tests use is built: Core, Gui, Widgets, Test (and OpenGL, which the windows platform plugin
-# links), the windows and offscreen platform plugins and the Windows style plugin. The host's
-# Qt 6 (qt6-base-dev-tools) provides moc, rcc and uic; its version is the one fetched.
+# links), the windows and offscreen platform plugins, and of those only what the game reaches (the
+# pruned block below). The host's Qt 6 (qt6-base-dev-tools) provides moc, rcc and uic; its
+# version is the one fetched.
 #
 # The source comes from the Debian archives this machine already uses, read through a deb-src
 # list and apt state of the script's own in the cache: the system's apt configuration is left
@@ -19,6 +20,9 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 toolchain=$root/cmake/toolchains/mingw-w64-x86_64.cmake
 cache=${QUOBBEL_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/quobbel}/qt6-windows
+# Qt's configure refuses a build folder reached through a symbolic link (a cache linked to a
+# shared one): the cache by its real path.
+cache=$(realpath -m "$cache")
 
 say() { echo "build-qt: $*" >&2; }
 
@@ -55,6 +59,60 @@ configure_options=(
     -DFEATURE_gif=OFF
     -DFEATURE_ico=OFF
     -DFEATURE_jpeg=OFF
+)
+
+# Pruned for size: what the game, its tests and Qt's own parts it uses (Fusion, the line edit and
+# its menu, labels, buttons, tooltips, dialogs, translations, accessibility, the end of a Windows
+# session) never reach; what depends on one of them goes too. No Windows style plugin: the game
+# draws with Fusion. The MIME type database (a copy of freedesktop.org.xml in Qt6Core) only
+# serves QMimeDatabase, which nothing here asks. Kept although unused, as 6.4.2 does not build
+# without them: the main window and tool bar (Widgets' compat/removed_api.cpp includes
+# qtoolbar.h) and the file system model (the OpenGL widgets' precompiled header includes it).
+# docs/windows-packages.md has the sizes.
+configure_options+=(
+    -DFEATURE_style_windowsvista=OFF
+    -DFEATURE_mimetype_database=OFF
+    -DFEATURE_sharedmemory=OFF
+    -DFEATURE_systemsemaphore=OFF
+    -DFEATURE_filesystemwatcher=OFF
+    -DFEATURE_transposeproxymodel=OFF
+    -DFEATURE_concatenatetablesproxymodel=OFF
+    -DFEATURE_jalalicalendar=OFF
+    -DFEATURE_islamiccivilcalendar=OFF
+    -DFEATURE_textodfwriter=OFF
+    -DFEATURE_textmarkdownreader=OFF
+    -DFEATURE_textmarkdownwriter=OFF
+    -DFEATURE_pdf=OFF
+    -DFEATURE_movie=OFF
+    -DFEATURE_systemtrayicon=OFF
+    -DFEATURE_undocommand=OFF
+    -DFEATURE_graphicsview=OFF
+    -DFEATURE_graphicseffect=OFF
+    -DFEATURE_dockwidget=OFF
+    -DFEATURE_mdiarea=OFF
+    -DFEATURE_calendarwidget=OFF
+    -DFEATURE_datetimeedit=OFF
+    -DFEATURE_dial=OFF
+    -DFEATURE_lcdnumber=OFF
+    -DFEATURE_toolbox=OFF
+    -DFEATURE_splashscreen=OFF
+    -DFEATURE_commandlinkbutton=OFF
+    -DFEATURE_fontcombobox=OFF
+    -DFEATURE_keysequenceedit=OFF
+    -DFEATURE_syntaxhighlighter=OFF
+    -DFEATURE_textbrowser=OFF
+    -DFEATURE_columnview=OFF
+    -DFEATURE_tablewidget=OFF
+    -DFEATURE_treewidget=OFF
+    -DFEATURE_listwidget=OFF
+    -DFEATURE_datawidgetmapper=OFF
+    -DFEATURE_wizard=OFF
+    -DFEATURE_filedialog=OFF
+    -DFEATURE_fontdialog=OFF
+    -DFEATURE_colordialog=OFF
+    -DFEATURE_progressdialog=OFF
+    -DFEATURE_inputdialog=OFF
+    -DFEATURE_errormessage=OFF
 )
 
 key=$({

@@ -17,6 +17,9 @@ RESULT_PANEL = (8, 112, 353, 49)
 # The title comes from the program file's name: a copy named so shows it on its error boxes.
 PROGRAM = "SPIEL.EXE"
 TITLE = "Spiel"
+NOTEPAD = "Untitled - Notepad"
+# GetWindowPlacement's show commands (winuser.h).
+SW_SHOWNORMAL, SW_SHOWMINIMIZED, SW_SHOWMAXIMIZED = 1, 2, 3
 
 
 class PortableTest(unittest.TestCase):
@@ -29,6 +32,7 @@ class PortableTest(unittest.TestCase):
         subprocess.run(["unzip", "-q", required("QUOBBEL_WINDOWS_ZIP"), "-d", str(folder)],
                        check=True)
         (unpacked,) = folder.iterdir()
+        cls.unpacked = unpacked
         cls.program = unpacked / PROGRAM
         shutil.copy(unpacked / "pQuobbel1.exe", cls.program)
 
@@ -72,6 +76,14 @@ class PortableTest(unittest.TestCase):
                          "the dialog's text on the clipboard (xclip)")
         self.x.key("Escape")
         self.wine.wait_until_gone(INFORMATION)
+
+    def test_only_the_dlls_the_game_loads(self):
+        """The Qt DLLs, the windows platform plugin and the MinGW runtime; no style plugin, as
+        the game draws with Fusion, which is part of Qt6Widgets."""
+        dlls = sorted(p.relative_to(self.unpacked).as_posix() for p in self.unpacked.rglob("*.dll"))
+        self.assertEqual(dlls, ["Qt6Core.dll", "Qt6Gui.dll", "Qt6Widgets.dll",
+                                "libgcc_s_seh-1.dll", "libstdc++-6.dll", "libwinpthread-1.dll",
+                                "platforms/qwindows.dll"])
 
     def test_playing(self):
         process, window = self.start()
@@ -117,7 +129,7 @@ class PortableTest(unittest.TestCase):
         saved = self.wine.desktop.folder / "pasted.txt"
         notepad = self.wine.start("notepad")
         self.addCleanup(self.wine.desktop.processes.end, notepad)
-        editor = self.wine.wait_for_window("Untitled - Notepad")
+        editor = self.wine.wait_for_window(NOTEPAD)
         self.wine.wait_for_focus(editor)
         self.x.key("ctrl+v", "ctrl+s")
         save_as = self.wine.wait_for_window("Save As")
@@ -129,11 +141,50 @@ class PortableTest(unittest.TestCase):
 
     def test_start_maximized(self):
         process, window = self.start("/max")
+        # Windows' own placement: maximised and the foreground window.
+        state = self.wine.window_state(CAPTION)
+        self.assertEqual((state["zoomed"], state["show"]), ("1", str(SW_SHOWMAXIMIZED)))
+        wait_for(lambda: self.wine.window_state(CAPTION)["foreground"] == "1",
+                 "the game to be Windows' foreground window")
         maximized = {"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"}
         wait_for(lambda: maximized <= self.x.net_wm_state(window), "the window maximised")
         self.wine.wait_for_focus(window)
         self.close_with_alt_s(process)
 
+    def test_start_minimized_leaves_the_active_window_active(self):
+        """`start /min`: an icon on the taskbar and no window, and the window that was active
+        stays so, for Windows and for the X server."""
+        notepad = self.wine.start("notepad")
+        self.addCleanup(self.wine.desktop.processes.end, notepad)
+        editor = self.wine.wait_for_window(NOTEPAD)
+        self.wine.wait_for_focus(editor)
+        wait_for(lambda: self.wine.window_state(NOTEPAD)["foreground"] == "1",
+                 "Notepad to be Windows' foreground window")
+
+        process = self.wine.start("start", "/wait", "/min", "/unix", self.program)
+        self.addCleanup(self.wine.desktop.processes.end, process)
+        # Windows makes a window iconic before it makes it visible: the first state seen is the
+        # one it was shown in.
+        def shown():
+            state = self.wine.window_state(CAPTION)
+            return state["found"] == "1" and state
+
+        state = wait_for(shown, "the game's window")
+        self.assertEqual((state["iconic"], state["show"], state["foreground"]),
+                         ("1", str(SW_SHOWMINIMIZED), "0"), state)
+        self.assertEqual(state["active"], NOTEPAD)
+        self.assertFalse(self.wine.windows_named(CAPTION), "the minimised game shows a window")
+        self.assertEqual(self.x.focused_window(), editor)
+
+        # Restored from its icon, it is a normal window that plays.
+        (icon,) = self.wine.windows_named(CAPTION, visible_only=False)
+        self.assertEqual(self.x.icccm_state(icon), "Iconic")
+        self.x.activate(icon)
+        window = self.wine.wait_for_window(CAPTION)
+        self.wine.wait_for_focus(window)
+        state = self.wine.window_state(CAPTION)
+        self.assertEqual((state["iconic"], state["show"]), ("0", str(SW_SHOWNORMAL)), state)
+        self.close_with_alt_s(process)
 
 if __name__ == "__main__":
     unittest.main()

@@ -75,14 +75,34 @@ class WineDesktop:
         finally:
             log.close()
 
-    def windows_named(self, caption):
-        text = self.x.run("xdotool", "search", "--onlyvisible", "--name", caption_pattern(caption),
-                          check=False)
+    def window_state(self, caption):
+        """What Windows says about the visible top-level window of that caption (the probe's
+        fields: found, iconic, zoomed, show, foreground) and the foreground window's caption
+        (active); found is "0" when there is no such window."""
+        lines = self.output(required("QUOBBEL_WINDOW_PROBE"), caption).splitlines()
+        state = dict(field.split("=", 1) for field in lines[0].split())
+        state["active"] = lines[1].removeprefix("active=")
+        return state
+
+    def window_controls(self, caption):
+        """The texts of the visible controls of the window of that caption, as Windows gives
+        them to any program (line breaks as spaces)."""
+        lines = self.output(required("QUOBBEL_WINDOW_PROBE"), "--controls", caption).splitlines()
+        return [line.removeprefix("control=") for line in lines[2:]]
+
+    def windows_named(self, caption, visible_only=True, prefix=False):
+        """The X windows of that caption; with visible_only False also those not mapped (as an
+        icon's is not), with prefix True those whose caption starts so."""
+        pattern = caption_pattern(caption)
+        if prefix:
+            pattern = pattern.removesuffix("$")
+        text = self.x.run("xdotool", "search", *(["--onlyvisible"] if visible_only else []),
+                          "--name", pattern, check=False)
         return [int(line) for line in text.split()]
 
-    def wait_for_window(self, caption, timeout=60):
-        return wait_for(lambda: self.windows_named(caption), f"a window {caption!r}",
-                        timeout=timeout)[0]
+    def wait_for_window(self, caption, timeout=60, prefix=False):
+        return wait_for(lambda: self.windows_named(caption, prefix=prefix),
+                        f"a window {caption!r}", timeout=timeout)[0]
 
     def wait_until_gone(self, caption):
         wait_for(lambda: not self.windows_named(caption), f"the window {caption!r} to close")

@@ -179,8 +179,7 @@ int Application::run() {
         form->showMaximized();
         break;
     case ShowCommand::MinimizedNoActivate:
-        form->setAttribute(Qt::WA_ShowWithoutActivating);
-        form->showMinimized();
+        showMinimizedWithoutActivating(*form);
         break;
     case ShowCommand::Normal:
         form->show();

@@ -2,6 +2,8 @@
 
 #include <QByteArrayView>
 
+class QWidget;
+
 namespace toolkit {
 
 // How the main window is first shown.
@@ -13,6 +15,10 @@ enum class ShowCommand { Normal, Maximized, MinimizedNoActivate };
 // QUOBBEL_SHOW_COMMAND ("maximized" or "minimized"), which a desktop entry or a launcher script
 // can set. One source file per platform implements it.
 ShowCommand startupShowCommand();
+
+// Shows a window that was never shown as an icon (minimised), leaving the active window active.
+// Each platform has its own way, in the same source file as startupShowCommand().
+void showMinimizedWithoutActivating(QWidget& window);
 
 inline constexpr const char* showCommandVariable = "QUOBBEL_SHOW_COMMAND";
 

@@ -1,12 +1,20 @@
 #include "ShowCommand.h"
 
 #include <QByteArray>
+#include <QWidget>
 #include <QtGlobal>
 
 namespace toolkit {
 
 ShowCommand startupShowCommand() {
     return parseShowCommand(qgetenv(showCommandVariable));
+}
+
+void showMinimizedWithoutActivating(QWidget& window) {
+    // On X11 the window is mapped as an icon, and the attribute gives it a user time of 0, by
+    // which a window manager knows not to focus it when it maps it.
+    window.setAttribute(Qt::WA_ShowWithoutActivating);
+    window.showMinimized();
 }
 
 } // namespace toolkit

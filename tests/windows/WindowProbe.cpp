@@ -1,0 +1,110 @@
+// SPDX-FileCopyrightText: 2026 Quobbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What Windows itself says about a top-level window, for the desktop tests under Wine: they read
+// a window's state here, not through the program that owns it.
+//
+//     window_probe.exe CAPTION
+//     window_probe.exe --controls CAPTION
+//
+// The first prints one line "found=0" when no visible top-level window has exactly that caption
+// (or, for a CAPTION that ends with "*", one that starts with what comes before it), else
+//
+//     found=1 iconic=I zoomed=Z show=N foreground=F
+//
+// with IsIconic and IsZoomed (0 or 1), GetWindowPlacement's showCmd (SW_SHOWMINIMIZED is 2,
+// SW_SHOWMAXIMIZED 3, SW_SHOWNORMAL 1) and F 1 if it is the foreground window. A second line
+// "active=CAPTION" names the foreground window (UTF-8), empty if there is none. With --controls
+// it prints, after those, one line "control=TEXT" for each visible control in the window, with
+// its line breaks as spaces.
+
+#include <cstdio>
+#include <cwchar>
+#include <string>
+#include <string_view>
+#include <windows.h>
+
+namespace {
+
+struct Search {
+    const wchar_t* caption;
+    HWND found;
+};
+
+std::wstring captionOf(HWND window) {
+    const int length = GetWindowTextLengthW(window);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    const int copied = GetWindowTextW(window, text.data(), length + 1);
+    text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
+    return text;
+}
+
+BOOL CALLBACK matchCaption(HWND window, LPARAM data) {
+    auto* search = reinterpret_cast<Search*>(data);
+    const std::wstring_view wanted = search->caption;
+    const std::wstring caption = captionOf(window);
+    const bool matches =
+        wanted.ends_with(L'*')
+            ? std::wstring_view(caption).starts_with(wanted.substr(0, wanted.size() - 1))
+            : caption == wanted;
+    if (IsWindowVisible(window) && matches) {
+        search->found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+std::string utf8(const std::wstring& text) {
+    if (text.empty()) {
+        return {};
+    }
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                         nullptr, 0, nullptr, nullptr);
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(), size,
+                        nullptr, nullptr);
+    return bytes;
+}
+
+BOOL CALLBACK printControl(HWND control, LPARAM) {
+    if (IsWindowVisible(control)) {
+        std::wstring text = captionOf(control);
+        for (wchar_t& c : text) {
+            if (c == L'\r' || c == L'\n') {
+                c = L' ';
+            }
+        }
+        std::printf("control=%s\n", utf8(text).c_str());
+    }
+    return TRUE;
+}
+
+} // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    const bool controls = argc == 3 && std::wcscmp(argv[1], L"--controls") == 0;
+    if (argc != 2 && !controls) {
+        std::fputs("usage: window_probe [--controls] CAPTION\n", stderr);
+        return 2;
+    }
+    Search search{argv[argc - 1], nullptr};
+    EnumWindows(matchCaption, reinterpret_cast<LPARAM>(&search));
+    const HWND foreground = GetForegroundWindow();
+    if (search.found == nullptr) {
+        std::printf("found=0\n");
+    } else {
+        WINDOWPLACEMENT placement{};
+        placement.length = sizeof placement;
+        if (!GetWindowPlacement(search.found, &placement)) {
+            return 1;
+        }
+        std::printf("found=1 iconic=%d zoomed=%d show=%u foreground=%d\n",
+                    IsIconic(search.found) ? 1 : 0, IsZoomed(search.found) ? 1 : 0,
+                    placement.showCmd, search.found == foreground ? 1 : 0);
+    }
+    std::printf("active=%s\n", foreground ? utf8(captionOf(foreground)).c_str() : "");
+    if (controls && search.found != nullptr) {
+        EnumChildWindows(search.found, printControl, 0);
+    }
+    return 0;
+}
