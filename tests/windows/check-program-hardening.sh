@@ -33,6 +33,7 @@ dlls=$(sed -n 's/^\s*DLL Name: //p' <<<"$header")
 if grep -qi '^libssp' <<<"$dlls"; then
     fail "the packed program loads GCC's libssp as a DLL: $dlls"
 fi
-"$nm" "$program" | grep -Eq ' T __stack_chk_fail$' ||
+symbols=$("$nm" "$program")
+grep -Eq ' T __stack_chk_fail$' <<<"$symbols" ||
     fail "the program has no stack protector of its own (__stack_chk_fail)"
 echo "pQuobbel1.exe: DYNAMIC_BASE HIGH_ENTROPY_VA NX_COMPAT, stack protector linked in; loads $(tr '\n' ' ' <<<"$dlls")"
