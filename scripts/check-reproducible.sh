@@ -8,14 +8,15 @@
 # that names nothing but what a package needs, then compares every file that the package step
 # made. The two builds share nothing but the commit, the system and the cached Qt for Windows:
 # each has its own clone (with its own file times), its own build folders, another umask and
-# another time zone.
+# another time zone; the second one lies on another file system (tmpfs, /dev/shm) where there is
+# one, so that the order in which folders list their files differs too.
 #
 #     scripts/check-reproducible.sh [--linux-only] [COMMIT]
 #
 # Linux: the Debian package (cpack in the build folder). Windows: the zip and the installer
 # (the build's target `package`), with Qt for Windows from scripts/windows/build-qt.sh.
-# Exits non-zero if any file differs or is made by one build only; the two builds are left in
-# build-reproducible/ for a look.
+# Exits non-zero if any file differs or is made by one build only; the two builds' packages and
+# logs, and the first build, are left in build-reproducible/ for a look.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -30,14 +31,24 @@ commit=$(git rev-parse --verify "${1:-HEAD}^{commit}")
 
 work=$root/build-reproducible
 rm -rf "$work"
-mkdir -p "$work"
+mkdir -p "$work/clones"
+elsewhere=$work/clones
+if [[ -d /dev/shm && -w /dev/shm ]]; then
+    elsewhere=$(mktemp -d /dev/shm/quobbel-reproducible.XXXXXX)
+fi
+cleanup() {
+    if [[ $elsewhere != "$work/clones" ]]; then
+        rm -rf "$elsewhere"
+    fi
+}
+trap cleanup EXIT
 
 if ((windows)); then
     qt=$(scripts/windows/build-qt.sh)
 fi
 
-# build NAME FOLDER UMASK TZ: clones the commit into FOLDER and makes its packages; the files
-# made are listed, relative to $work/NAME, in $work/NAME.files.
+# build NAME FOLDER UMASK TZ: clones the commit into FOLDER and makes its packages, which it
+# copies into $work/NAME; the files made are listed, relative to that, in $work/NAME.files.
 build() {
     local name=$1 clone=$2 mask=$3 zone=$4
     local out=$work/$name
@@ -48,16 +59,16 @@ build() {
         umask "$mask"
         export TZ=$zone
         cd "$clone"
-        cmake -S . -B build -G Ninja >"$out/linux.log"
-        nice cmake --build build >>"$out/linux.log"
-        (cd build && nice cpack -B "$out/deb") >>"$out/linux.log"
+        cmake -S . -B build -G Ninja >"$out/linux.log" 2>&1
+        nice cmake --build build >>"$out/linux.log" 2>&1
+        (cd build && nice cpack -B "$out/deb") >>"$out/linux.log" 2>&1
         if ((windows)); then
             cmake -S . -B build-windows -G Ninja \
                 -DCMAKE_TOOLCHAIN_FILE="$clone/cmake/toolchains/mingw-w64-x86_64.cmake" \
                 -DCMAKE_PREFIX_PATH="$qt" -DCMAKE_FIND_ROOT_PATH="$qt" -DQT_HOST_PATH=/usr \
                 -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-                -DCMAKE_BUILD_TYPE=Release >"$out/windows.log"
-            nice cmake --build build-windows --target package >>"$out/windows.log"
+                -DCMAKE_BUILD_TYPE=Release >"$out/windows.log" 2>&1
+            nice cmake --build build-windows --target package >>"$out/windows.log" 2>&1
             mkdir -p "$out/windows"
             cp -p build-windows/packages/* "$out/windows/"
         fi
@@ -70,8 +81,8 @@ build() {
         sed 's|^\./||' | LC_ALL=C sort) >"$out.files"
 }
 
-build first "$work/first/quobbel" 022 UTC
-build second "$work/another folder/q" 002 Pacific/Auckland
+build first "$work/clones/quobbel" 022 UTC
+build second "$elsewhere/another folder/q" 002 Pacific/Auckland
 
 status=0
 if ! diff -u "$work/first.files" "$work/second.files"; then
