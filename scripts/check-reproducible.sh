@@ -15,8 +15,9 @@
 #
 # Linux: the Debian package (cpack in the build folder). Windows: the zip and the installer
 # (the build's target `package`), with Qt for Windows from scripts/windows/build-qt.sh.
-# Exits non-zero if any file differs or is made by one build only; the two builds' packages and
-# logs, and the first build, are left in build-reproducible/ for a look.
+# The Debian package of this plain configure goes through packaging/tests/check-deb-hardening.sh
+# too. Exits non-zero if any file differs or is made by one build only, or if hardening lacks;
+# the two builds' packages and logs, and the first build, are left in build-reproducible/.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -85,6 +86,13 @@ build first "$work/clones/quobbel" 022 UTC
 build second "$elsewhere/another folder/q" 002 Pacific/Auckland
 
 status=0
+# The configure names no build type: its program must have the hardening all the same.
+for deb in "$work"/first/deb/*.deb; do
+    if ! packaging/tests/check-deb-hardening.sh "$deb" >/dev/null; then
+        echo "check-reproducible: the program of a plain configure lacks hardening" >&2
+        status=1
+    fi
+done
 if ! diff -u "$work/first.files" "$work/second.files"; then
     echo "check-reproducible: the two builds made different files (above)" >&2
     status=1
