@@ -34,10 +34,11 @@ std::size_t absatzTrenner(std::string_view text) {
 // The text as the message quotes it. ASCII holds no right-to-left letters and no directional
 // controls, and a text of it is quoted exactly as it is. Any other text keeps every character
 // and stands in directional isolates of its own, one for each of its paragraphs, so that nothing
-// in it can turn round or move the program's words around it, wherever the message is shown:
+// in it can turn round or move the program's words around it:
 // - each isolate (U+2068, first strong) is led by a left-to-right mark, so that every paragraph
 //   of the message is left to right also where its direction is taken from its first strong
-//   character, and where isolates are not known;
+//   character without skipping isolates (as QTextBlock does), or is right to left when it has
+//   no strong character outside them;
 // - an isolate the text opens and does not close is closed before the paragraph's end;
 // - a U+2069 of the text that closes nothing gets an opener of its own right before it, so that
 //   it closes that empty isolate and never the one around the text;
