@@ -6,7 +6,8 @@
 # the program's build ID from all of it: both folders are mapped to fixed names, the build folder
 # after the source folder, so that it wins where it lies inside it; moc's and rcc's outputs lie in
 # the build folder. The resources carry no file times (resources/).
-# On Windows the linker writes no time stamp into the PE header (it is 0).
+# On Windows the linker writes no time stamp into the PE header; the strip of the packages writes
+# SOURCE_DATE_EPOCH there.
 # The times inside the packages are set when they are packed (packaging/SourceDate.cmake).
 
 add_compile_options(
