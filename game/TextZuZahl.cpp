@@ -8,45 +8,84 @@
 namespace quobbel {
 namespace {
 
-// Unicode's directional isolates in UTF-8: U+2066 to U+2068 open one (left-to-right,
-// right-to-left, first strong), U+2069 closes the innermost one still open.
+// Directional formatting characters in UTF-8. U+2066 to U+2068 open an isolate (left-to-right,
+// right-to-left, first strong), U+2069 closes the innermost one still open; U+200E is the
+// left-to-right mark, a strong left-to-right character that shows nothing.
 constexpr std::string_view isolatPraefix = "\xE2\x81";
 constexpr char linksIsolat = '\xA6';
 constexpr char erstesStarkesIsolat = '\xA8';
 constexpr char isolatEnde = '\xA9';
+constexpr std::string_view linksMarke = "\xE2\x80\x8E";
 
-// How many isolates the text opens and does not close.
-int offeneIsolate(std::string_view text) {
-    int offen = 0;
-    for (auto stelle = text.find(isolatPraefix); stelle != std::string_view::npos;
-         stelle = text.find(isolatPraefix, stelle + 1)) {
-        const char letztes = stelle + 2 < text.size() ? text[stelle + 2] : 0;
-        if (letztes >= linksIsolat && letztes <= erstesStarkesIsolat) {
-            ++offen;
-        } else if (letztes == isolatEnde && offen > 0) {
-            --offen;
-        }
+// The length of the paragraph separator the text starts with, or 0. The bidirectional algorithm
+// ends a paragraph, and every isolate and embedding in it, at each character of its class B:
+// line feed, carriage return (CR LF counts as one), U+001C to U+001E, U+0085 and U+2029.
+std::size_t absatzTrenner(std::string_view text) {
+    if (text.starts_with("\r\n") || text.starts_with("\xC2\x85")) {
+        return 2;
     }
-    return offen;
+    if (text.starts_with("\xE2\x80\xA9")) {
+        return 3;
+    }
+    const char c = text.front();
+    return c == '\n' || c == '\r' || (c >= '\x1C' && c <= '\x1E') ? 1 : 0;
 }
 
-// The text as the message quotes it. A text with any character beyond ASCII stands in a
-// directional isolate of its own (its own isolates closed first), so that right-to-left letters
-// or directional controls in it (U+202E, U+200F ...) cannot turn round the words around it
-// wherever the message is shown. ASCII holds no such characters, and a text of it is quoted
-// exactly as it is.
+// The text as the message quotes it. ASCII holds no right-to-left letters and no directional
+// controls, and a text of it is quoted exactly as it is. Any other text keeps every character
+// and stands in directional isolates of its own, one for each of its paragraphs, so that nothing
+// in it can turn round or move the program's words around it:
+// - each isolate (U+2068, first strong) is led by a left-to-right mark, so that every paragraph
+//   of the message is left to right also where its direction is taken from its first strong
+//   character without skipping isolates (as QTextBlock does), or is right to left when it has
+//   no strong character outside them;
+// - an isolate the text opens and does not close is closed before the paragraph's end;
+// - a U+2069 of the text that closes nothing gets an opener of its own right before it, so that
+//   it closes that empty isolate and never the one around the text;
+// - at each paragraph separator of the text, the isolate around it ends before the separator and
+//   a new one starts after it: no isolate or embedding lasts beyond a paragraph.
+// Embeddings, overrides (U+202A to U+202E) and marks (U+200E, U+200F, U+061C) of the text end
+// with the isolate that holds them.
 std::string zitat(std::string_view text) {
     const bool nurAscii =
         std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     if (nurAscii) {
         return std::string(text);
     }
+    const std::string anfang =
+        std::string(linksMarke) + std::string(isolatPraefix) + erstesStarkesIsolat;
     const std::string ende = std::string(isolatPraefix) + isolatEnde;
-    std::string zitiert = std::string(isolatPraefix) + erstesStarkesIsolat + std::string(text);
-    for (int offen = offeneIsolate(text); offen > 0; --offen) {
-        zitiert += ende;
+    std::string zitiert = anfang;
+    int offen = 0;
+    const auto schliessen = [&] {
+        for (; offen >= 0; --offen) {
+            zitiert += ende;
+        }
+        offen = 0;
+    };
+    for (std::size_t stelle = 0; stelle < text.size();) {
+        const std::string_view rest = text.substr(stelle);
+        if (const std::size_t trenner = absatzTrenner(rest); trenner > 0) {
+            schliessen();
+            zitiert += rest.substr(0, trenner);
+            zitiert += anfang;
+            stelle += trenner;
+            continue;
+        }
+        if (rest.size() >= 3 && rest.starts_with(isolatPraefix)) {
+            if (rest[2] >= linksIsolat && rest[2] <= erstesStarkesIsolat) {
+                ++offen;
+            } else if (rest[2] == isolatEnde && offen > 0) {
+                --offen;
+            } else if (rest[2] == isolatEnde) {
+                zitiert += std::string(isolatPraefix) + erstesStarkesIsolat;
+            }
+        }
+        zitiert += rest.front();
+        ++stelle;
     }
-    return zitiert + ende;
+    schliessen();
+    return zitiert;
 }
 
 [[noreturn]] void keinInteger(std::string_view text) {

@@ -119,8 +119,9 @@ struct Meldung {
 
 class TextZuZahlMeldung : public testing::TestWithParam<Meldung> {};
 
-// The message quotes the text as it is; a text with characters beyond ASCII stands between the
-// directional isolates U+2068 and U+2069, so that it cannot turn the words around it round.
+// The message quotes the text as it is, every character kept. A text with characters beyond
+// ASCII stands between a left-to-right mark and the isolate U+2068 on one side and U+2069 on the
+// other, once for each of its paragraphs (TextZuZahlBidiTest lays the messages out).
 TEST_P(TextZuZahlMeldung, zitiertDenText) {
     const Meldung& zeile = GetParam();
     try {
@@ -131,24 +132,51 @@ TEST_P(TextZuZahlMeldung, zitiertDenText) {
     }
 }
 
+// Left-to-right mark, first-strong isolate and its end.
+#define LRM "\u200e"
+#define FSI "\u2068"
+#define PDI "\u2069"
+
 INSTANTIATE_TEST_SUITE_P(
     Zitat, TextZuZahlMeldung,
     testing::Values(
         Meldung{"asciiAsItIs", "abc", "'abc' ist kein gültiger Integerwert"},
         Meldung{"emptyBetweenTwoApostrophes", "", "'' ist kein gültiger Integerwert"},
         Meldung{"asciiControlsAsTheyAre", "\x01\x1b", "'\x01\x1b' ist kein gültiger Integerwert"},
+        Meldung{"asciiLineBreaksAsTheyAre", "a\r\nb\x1c",
+                "'a\r\nb\x1c' ist kein gültiger Integerwert"},
         Meldung{"rightToLeftOverrideIsolated", "\u202e12",
-                "'\u2068\u202e12\u2069' ist kein gültiger Integerwert"},
+                "'" LRM FSI "\u202e12" PDI "' ist kein gültiger Integerwert"},
         Meldung{"rightToLeftMarkIsolated", "\u200f7",
-                "'\u2068\u200f7\u2069' ist kein gültiger Integerwert"},
+                "'" LRM FSI "\u200f7" PDI "' ist kein gültiger Integerwert"},
         Meldung{"openIsolatesClosedFirst", "\u20677",
-                "'\u2068\u20677\u2069\u2069' ist kein gültiger Integerwert"},
+                "'" LRM FSI "\u20677" PDI PDI "' ist kein gültiger Integerwert"},
         Meldung{"closedIsolatesLeftAlone", "\u2066\u2069",
-                "'\u2068\u2066\u2069\u2069' ist kein gültiger Integerwert"},
-        Meldung{"hebrewIsolated", "\u05d0", "'\u2068\u05d0\u2069' ist kein gültiger Integerwert"},
+                "'" LRM FSI "\u2066\u2069" PDI "' ist kein gültiger Integerwert"},
+        Meldung{"strayIsolateEndClosesAnOpenerOfItsOwn", "\u2069\u202e1",
+                "'" LRM FSI FSI "\u2069\u202e1" PDI "' ist kein gültiger Integerwert"},
+        Meldung{"strayIsolateEndAfterAClosedPair", "\u2067\u2069\u2069\u05d0",
+                "'" LRM FSI "\u2067\u2069" FSI "\u2069\u05d0" PDI
+                "' ist kein gültiger Integerwert"},
+        Meldung{"eachParagraphIsolated", "\u05d0\u2029\u05d1",
+                "'" LRM FSI "\u05d0" PDI "\u2029" LRM FSI "\u05d1" PDI
+                "' ist kein gültiger Integerwert"},
+        Meldung{"isolatesClosedBeforeTheParagraphEnds", "\u2067\u0085a",
+                "'" LRM FSI "\u2067" PDI PDI "\u0085" LRM FSI "a" PDI
+                "' ist kein gültiger Integerwert"},
+        Meldung{"carriageReturnLineFeedIsOneSeparator", "\u00e4\r\n",
+                "'" LRM FSI "\u00e4" PDI "\r\n" LRM FSI PDI "' ist kein gültiger Integerwert"},
+        Meldung{"informationSeparatorEndsAParagraph", "\u00e4\x1e",
+                "'" LRM FSI "\u00e4" PDI "\x1e" LRM FSI PDI "' ist kein gültiger Integerwert"},
+        Meldung{"hebrewIsolated", "\u05d0",
+                "'" LRM FSI "\u05d0" PDI "' ist kein gültiger Integerwert"},
         Meldung{"umlautIsolatedToo", "\u00e4",
-                "'\u2068\u00e4\u2069' ist kein gültiger Integerwert"}),
+                "'" LRM FSI "\u00e4" PDI "' ist kein gültiger Integerwert"}),
     [](const testing::TestParamInfo<Meldung>& zeile) { return std::string(zeile.param.name); });
+
+#undef LRM
+#undef FSI
+#undef PDI
 
 TEST(TippAuswerten, unreadableGuessThrowsWithTheText) {
     try {

@@ -7,6 +7,7 @@
 #include "Runde.h"
 #include "TextZuZahl.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -102,30 +104,76 @@ std::optional<std::int32_t> modell(std::string_view text) {
     std::abort();
 }
 
-// what() is a C string: the message reaches as far as the text's first NUL character. A text
-// with a byte beyond ASCII stands between the directional isolates U+2068 and U+2069.
-void pruefeMeldung(std::string_view text, const quobbel::EConvertError& fehler) {
-    bool ascii = true;
-    for (const char c : text) {
-        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+// The separators of paragraphs (bidirectional class B) in UTF-8, CR LF first: it is one.
+constexpr std::string_view kAbsatzTrenner[] = {"\r\n", "\n",   "\r",       "\x1c",
+                                               "\x1d", "\x1e", "\xc2\x85", "\xe2\x80\xa9"};
+constexpr std::string_view kLrm = "\xe2\x80\x8e";
+constexpr std::string_view kFsi = "\xe2\x81\xa8";
+constexpr std::string_view kPdi = "\xe2\x81\xa9";
+
+// One paragraph with its isolates paired: a U+2069 that closes nothing gets a U+2068 right in
+// front of it, and the isolates left open (U+2066..U+2068) are closed at its end.
+std::string gepaart(std::string_view absatz) {
+    std::vector<std::size_t> offen;
+    std::vector<std::size_t> ohnePartner;
+    for (auto stelle = absatz.find("\xe2\x81"); stelle != std::string_view::npos;
+         stelle = absatz.find("\xe2\x81", stelle + 1)) {
+        if (stelle + 2 >= absatz.size()) {
+            break;
+        }
+        const auto art = static_cast<unsigned char>(absatz[stelle + 2]);
+        if (art >= 0xa6 && art <= 0xa8) {
+            offen.push_back(stelle);
+        } else if (art == 0xa9 && offen.empty()) {
+            ohnePartner.push_back(stelle);
+        } else if (art == 0xa9) {
+            offen.pop_back();
+        }
     }
-    // The isolates the text leaves open (U+2066..U+2068 open, U+2069 closes) are closed first.
-    std::string zitat(text);
-    if (!ascii) {
-        int offen = 0;
-        for (std::size_t i = 0; i + 2 < text.size(); ++i) {
-            if (text[i] == '\xE2' && text[i + 1] == '\x81') {
-                const auto art = static_cast<unsigned char>(text[i + 2]);
-                offen += art >= 0xA6 && art <= 0xA8 ? 1 : art == 0xA9 && offen > 0 ? -1 : 0;
+    std::string ergebnis(absatz);
+    for (auto stelle = ohnePartner.rbegin(); stelle != ohnePartner.rend(); ++stelle) {
+        ergebnis.insert(*stelle, kFsi);
+    }
+    for (std::size_t i = 0; i < offen.size(); ++i) {
+        ergebnis += kPdi;
+    }
+    return ergebnis;
+}
+
+// The text as the message quotes it: ASCII as it is; any other text paragraph by paragraph, each
+// between a left-to-right mark with U+2068 and U+2069, the separators between them.
+std::string zitatModell(std::string_view text) {
+    const bool ascii = std::all_of(text.begin(), text.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii) {
+        return std::string(text);
+    }
+    std::string zitat;
+    std::size_t absatzAnfang = 0;
+    for (std::size_t stelle = 0; stelle <= text.size();) {
+        std::string_view trenner;
+        for (const std::string_view kandidat : kAbsatzTrenner) {
+            if (text.substr(stelle).starts_with(kandidat)) {
+                trenner = kandidat;
+                break;
             }
         }
-        zitat = "\xE2\x81\xA8" + zitat;
-        for (; offen > 0; --offen) {
-            zitat += "\xE2\x81\xA9";
+        if (trenner.empty() && stelle < text.size()) {
+            ++stelle;
+            continue;
         }
-        zitat += "\xE2\x81\xA9";
+        zitat += std::string(kLrm) + std::string(kFsi) +
+                 gepaart(text.substr(absatzAnfang, stelle - absatzAnfang)) + std::string(kPdi);
+        zitat += trenner;
+        stelle += trenner.empty() ? 1 : trenner.size();
+        absatzAnfang = stelle;
     }
-    std::string erwartet = "'" + zitat + "' ist kein gültiger Integerwert";
+    return zitat;
+}
+
+// what() is a C string: the message reaches as far as the text's first NUL character.
+void pruefeMeldung(std::string_view text, const quobbel::EConvertError& fehler) {
+    std::string erwartet = "'" + zitatModell(text) + "' ist kein gültiger Integerwert";
     erwartet.resize(erwartet.find('\0') == std::string::npos ? erwartet.size()
                                                              : erwartet.find('\0'));
     if (fehler.what() != erwartet) {

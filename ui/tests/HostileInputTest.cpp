@@ -1,19 +1,86 @@
+#include "EConvertError.h"
 #include "GuiTestMain.h"
 #include "ModalDialogs.h"
 #include "Panel.h"
 #include "Runde.h"
+#include "TextZuZahl.h"
 #include "uQuobbel1.h"
 
 #include <algorithm>
 #include <vector>
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QStringList>
 #include <QTest>
 #include <QTextLayout>
+
+namespace {
+
+enum Direction { LabelDirection, LeftToRight };
+
+QString codes(const QString& text) {
+    QStringList list;
+    for (const char32_t c : text.toUcs4()) {
+        list << QStringLiteral("U+%1").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0')).toUpper();
+    }
+    return list.join(u' ');
+}
+
+// What is out of place when Qt lays out an error box's text "'<guess>' ist kein gültiger
+// Integerwert.", or an empty text. A plain-text label without a text control draws its text in
+// the direction its QString::isRightToLeft() gives (LabelDirection), or here left to right; its
+// line feeds break lines. The opening apostrophe must stand at the left of its line, before
+// everything else on it, and the closing words run left to right at the end of theirs, after
+// everything else on it.
+QString wordsOutOfPlace(const QString& shown, const QFont& font, Direction direction) {
+    const QString words = QStringLiteral("' ist kein gültiger Integerwert.");
+    if (!shown.startsWith(u'\'') || !shown.endsWith(words)) {
+        return QStringLiteral("not an error text: ") + codes(shown);
+    }
+    const bool rightToLeft = direction == LabelDirection && shown.isRightToLeft();
+    if (rightToLeft) {
+        return QStringLiteral("the label lays it out right to left");
+    }
+    QString text = shown;
+    text.replace(u'\n', QChar::LineSeparator);
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(100000);
+    }
+    layout.endLayout();
+
+    const QTextLine first = layout.lineForTextPosition(0);
+    for (int i = 1; i < first.textStart() + first.textLength(); ++i) {
+        if (first.cursorToX(i) <= first.cursorToX(0)) {
+            return QStringLiteral("the character at %1 stands left of the opening apostrophe")
+                .arg(i);
+        }
+    }
+    const int wordsFrom = static_cast<int>(text.size() - words.size());
+    const QTextLine last = layout.lineForTextPosition(wordsFrom);
+    for (int i = last.textStart(); i < wordsFrom; ++i) {
+        if (last.cursorToX(i) > last.cursorToX(wordsFrom)) {
+            return QStringLiteral("the character at %1 stands right of the closing words").arg(i);
+        }
+    }
+    for (int i = wordsFrom; i < text.size(); ++i) {
+        if (last.cursorToX(i + 1) <= last.cursorToX(i)) {
+            return QStringLiteral("the closing words are out of order at %1").arg(i);
+        }
+    }
+    return {};
+}
+
+} // namespace
 
 // Whatever the player types or pastes is data: the error box quotes it literally, markup and
 // control characters included, and nothing of it is interpreted.
@@ -57,24 +124,26 @@ private slots:
     }
 
     // What a paste leaves in the box is what the conversion reads and the error box quotes; a
-    // text with characters beyond ASCII is quoted between the directional isolates U+2068 and
-    // U+2069.
+    // text with characters beyond ASCII is quoted between a left-to-right mark with the
+    // directional isolate U+2068 and U+2069, once for each of its paragraphs.
     void pastedTextReachesTheConversion_data() {
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("quoted");
         const auto isolated = [](const QString& text) {
-            return QStringLiteral("\u2068") + text + QStringLiteral("\u2069");
+            return QStringLiteral("\u200e\u2068") + text + QStringLiteral("\u2069");
         };
         QTest::newRow("tab") << QStringLiteral("\t7") << QStringLiteral("\t7");
         QTest::newRow("start of heading") << QStringLiteral("\x01") << QStringLiteral("\x01");
         QTest::newRow("escape") << QStringLiteral("\x1b[m") << QStringLiteral("\x1b[m");
         QTest::newRow("delete") << QStringLiteral("7\x7f") << QStringLiteral("7\x7f");
         QTest::newRow("next line")
-            << QStringLiteral("\u0085") << isolated(QStringLiteral("\u0085"));
+            << QStringLiteral("\u0085") << isolated({}) + QStringLiteral("\u0085") + isolated({});
         QTest::newRow("right-to-left mark")
             << QStringLiteral("\u200f7") << isolated(QStringLiteral("\u200f7"));
         QTest::newRow("right-to-left override")
             << QStringLiteral("\u202e12") << isolated(QStringLiteral("\u202e12"));
+        QTest::newRow("isolate end without opener")
+            << QStringLiteral("\u2069\u202e1") << isolated(QStringLiteral("\u2068\u2069\u202e1"));
         QTest::newRow("markup cut to three") << QStringLiteral("<b>9</b>") << QStringLiteral("<b>");
         // The box holds none of these, so they cannot reach the conversion at all.
         QTest::newRow("nul dropped")
@@ -96,7 +165,7 @@ private slots:
     }
 
     // Right-to-left characters and directional controls in the guess cannot turn the error box's
-    // own words round: laid out as the box lays them out, its words still run left to right.
+    // own words round: laid out as the box's label lays them out, they still run left to right.
     void theErrorBoxReadsAsWrittenWhateverTheGuessHolds_data() {
         QTest::addColumn<QString>("typed");
         QTest::newRow("right-to-left override") << QStringLiteral("\u202e12");
@@ -105,39 +174,77 @@ private slots:
         QTest::newRow("right-to-left mark") << QStringLiteral("\u200f7");
         QTest::newRow("arabic letter mark") << QStringLiteral("\u061c7");
         QTest::newRow("hebrew letter") << QStringLiteral("\u05d07");
+        QTest::newRow("isolate end, then override") << QStringLiteral("\u2069\u202e1");
+        QTest::newRow("isolate end, then hebrew") << QStringLiteral("\u2069\u05d0");
+        QTest::newRow("paragraph separator, then hebrew") << QStringLiteral("\u2029\u05d0");
+        QTest::newRow("next line, then override") << QStringLiteral("\u0085\u202e1");
     }
     void theErrorBoxReadsAsWrittenWhateverTheGuessHolds() {
         QFETCH(QString, typed);
         QPointer<QLabel> message;
         QString shown;
-        std::vector<qreal> wordsAt;
+        QString misplaced;
         answerNextModal([&](QWidget* box) {
             message = box->findChild<QLabel*>(QStringLiteral("Message"));
             if (message == nullptr) {
                 return;
             }
             shown = message->text();
-            QTextLayout layout(shown, message->font());
-            QTextOption option;
-            option.setTextDirection(message->layoutDirection());
-            layout.setTextOption(option);
-            layout.beginLayout();
-            const QTextLine line = layout.createLine();
-            layout.endLayout();
-            const QString words = QStringLiteral("' ist kein gültiger Integerwert.");
-            const auto from = shown.size() - words.size();
-            for (auto i = from; i < shown.size(); ++i) {
-                wordsAt.push_back(line.cursorToX(static_cast<int>(i)));
-            }
+            misplaced = wordsOutOfPlace(shown, message->font(), LabelDirection);
         });
         QGuiApplication::clipboard()->setText(typed);
         QTest::keyClick(edit_, Qt::Key_V, Qt::ControlModifier);
         QTest::keyClick(edit_, Qt::Key_Return);
 
-        QVERIFY2(!wordsAt.empty(), "no error box");
-        QVERIFY2(std::is_sorted(wordsAt.begin(), wordsAt.end()) && wordsAt.front() < wordsAt.back(),
-                 qPrintable(shown));
-        QVERIFY(shown.startsWith(u'\''));
+        QVERIFY2(!shown.isEmpty(), "no error box");
+        QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
+    }
+
+    // The same over every guess of one to three characters from the directional controls,
+    // right-to-left letters, a digit and a paragraph separator, laid out by Qt with the label's
+    // own choice of direction and left to right (game_text_zu_zahl_bidi_test lays out the same
+    // with FriBidi).
+    void everyShortGuessLeavesTheWordsInPlace() {
+        const std::vector<char32_t> characters = {
+            U'\u202a', U'\u202b', U'\u202c', U'\u202d', U'\u202e', U'\u2066', U'\u2067', U'\u2068',
+            U'\u2069', U'\u200e', U'\u200f', U'\u061c', U'\u05d0', U'\u0627', U'1',      U'\u2029'};
+        std::vector<QString> guesses;
+        for (const char32_t a : characters) {
+            guesses.push_back(QString::fromUcs4(&a, 1));
+            for (const char32_t b : characters) {
+                const char32_t two[] = {a, b};
+                guesses.push_back(QString::fromUcs4(two, 2));
+                for (const char32_t c : characters) {
+                    const char32_t three[] = {a, b, c};
+                    guesses.push_back(QString::fromUcs4(three, 3));
+                }
+            }
+        }
+        const QFont font = QApplication::font("QMessageBox");
+        QStringList findings;
+        for (const QString& guess : guesses) {
+            QString shown;
+            try {
+                quobbel::TextZuZahl(guess.toStdString());
+                continue; // digits alone
+            } catch (const quobbel::EConvertError& error) {
+                // With the full stop the error report appends.
+                shown = QString::fromUtf8(error.what()) + u'.';
+            }
+            for (const Direction direction : {LabelDirection, LeftToRight}) {
+                const QString misplaced = wordsOutOfPlace(shown, font, direction);
+                if (!misplaced.isEmpty()) {
+                    findings << QStringLiteral("%1 (%2): %3")
+                                    .arg(codes(guess),
+                                         direction == LabelDirection ? QStringLiteral("label")
+                                                                     : QStringLiteral("LTR"),
+                                         misplaced);
+                }
+            }
+        }
+        QVERIFY2(findings.isEmpty(),
+                 qPrintable(QString::number(findings.size()) + QStringLiteral(" layouts, e.g. ") +
+                            findings.mid(0, 10).join(QStringLiteral("; "))));
     }
 
 private:

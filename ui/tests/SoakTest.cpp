@@ -115,23 +115,48 @@ struct Event {
     QString target;
 };
 
-// The guess as the error box quotes it: beyond ASCII, in a directional isolate of its own, the
-// isolates it opened closed first.
+// The guess as the error box quotes it: ASCII as it is; beyond ASCII, each of its paragraphs
+// (ended by a character of Qt's class DirB; CR LF is one separator) between a left-to-right mark
+// with U+2068 and U+2069, its isolates paired: a U+2069 that closes nothing led by a U+2068 of
+// its own, the isolates it leaves open closed.
 QString quoted(const QString& guess) {
     const bool ascii =
         std::all_of(guess.begin(), guess.end(), [](QChar c) { return c.unicode() < 0x80; });
     if (ascii) {
         return guess;
     }
+    const QString opening = QStringLiteral("\u200e\u2068");
+    QString quote = opening;
     int open = 0;
-    for (const QChar c : guess) {
-        if (c.unicode() >= 0x2066 && c.unicode() <= 0x2068) {
+    for (qsizetype i = 0; i < guess.size(); ++i) {
+        const QChar c = guess[i];
+        switch (c.direction()) {
+        case QChar::DirB:
+            quote += QString(open + 1, QChar(0x2069)) + c;
+            if (c == u'\r' && i + 1 < guess.size() && guess[i + 1] == u'\n') {
+                quote += guess[++i];
+            }
+            quote += opening;
+            open = 0;
+            continue;
+        case QChar::DirLRI:
+        case QChar::DirRLI:
+        case QChar::DirFSI:
             ++open;
-        } else if (c.unicode() == 0x2069 && open > 0) {
-            --open;
+            break;
+        case QChar::DirPDI:
+            if (open == 0) {
+                quote += QChar(0x2068);
+            } else {
+                --open;
+            }
+            break;
+        default:
+            break;
         }
+        quote += c;
     }
-    return QChar(0x2068) + guess + QString(open + 1, QChar(0x2069));
+    return quote + QString(open + 1, QChar(0x2069));
 }
 
 // Every kind has its name here; the compiler says when one is missing.
