@@ -11,6 +11,7 @@
 #include "PlatformStartReport.h"
 #include "PngResource.h"
 #include "ProgramFile.h"
+#include "QtTexts.h"
 #include "Resources.h"
 #include "SessionBus.h"
 #include "ShowCommand.h"
@@ -90,6 +91,7 @@ public:
         : qt(argc, argv) {}
 
     GuardedQApplication qt;
+    QTranslator qtTexts;
     // Asked as soon as there is a connection, so that the answer is there when a form shows.
     FrameExtentsProbe frameExtents;
     QString title;
@@ -119,6 +121,7 @@ Application::Application(int& argc, char** argv) {
     // done when the application object is, before anything else can run beside it.
     FontConfigPreload fontConfig;
     installAccessibleInterfaces();
+    installQtGermanTexts(d->qtTexts);
 
     // A -style argument still wins over the variable; the game is drawn in Fusion all the same.
     if (QApplication::style()->name().compare(QLatin1String("Fusion"), Qt::CaseInsensitive) != 0) {

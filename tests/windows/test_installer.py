@@ -33,7 +33,8 @@ class InstallerTest(unittest.TestCase):
 
         self.assertEqual(self.wine.run(required("QUOBBEL_WINDOWS_INSTALLER"), "/S"), 0)
         for name in ("pQuobbel1.exe", "Qt6Core.dll", "Qt6Gui.dll", "Qt6Widgets.dll",
-                     "libstdc++-6.dll", "platforms/qwindows.dll", "Uninstall.exe"):
+                     "libstdc++-6.dll", "platforms/qwindows.dll", "translations/qtbase_de.qm",
+                     "Uninstall.exe"):
             self.assertTrue((folder / name).is_file(), f"{name} is not installed")
         self.assertEqual(sorted(p.name for p in menu.iterdir()), ["Quobbel.lnk", "Uninstall.lnk"])
 
