@@ -33,6 +33,12 @@ foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
 endforeach()
 list(REMOVE_DUPLICATES QUOBBEL_WINDOWS_DLL_DIRS)
 
+# Qt's German translation, shipped in the folder "translations" beside the program, where the
+# toolkit looks for it (toolkit/QtTexts.cpp): Debian's, made from the same Qt release as the
+# Windows Qt, which is built without its translations (qt6-translations-l10n).
+find_file(QUOBBEL_QT_GERMAN_TRANSLATION qtbase_de.qm
+    PATHS /usr/share/qt6/translations NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+
 set(QUOBBEL_WINE_RUN ${PROJECT_SOURCE_DIR}/scripts/windows/wine-run.sh)
 if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
     set(CMAKE_CROSSCOMPILING_EMULATOR ${QUOBBEL_WINE_RUN})

@@ -18,7 +18,7 @@ field() {
 [ "$(field Section)" = games ] || fail "section: $(field Section)"
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "architecture: $(field Architecture)"
 depends=$(field Depends)
-for package in fonts-liberation qt6-wayland libc6 libqt6core6 libqt6gui6 libqt6widgets6; do
+for package in fonts-liberation qt6-wayland qt6-translations-l10n libc6 libqt6core6 libqt6gui6 libqt6widgets6; do
     grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
 

@@ -70,7 +70,8 @@ class InstallerTest(unittest.TestCase):
 
         self.assertEqual(self.wine.run(required("QUOBBEL_WINDOWS_INSTALLER"), "/S"), 0)
         for name in ("pQuobbel1.exe", "Qt6Core.dll", "Qt6Gui.dll", "Qt6Widgets.dll",
-                     "libstdc++-6.dll", "platforms/qwindows.dll", "Uninstall.exe"):
+                     "libstdc++-6.dll", "platforms/qwindows.dll", "translations/qtbase_de.qm",
+                     "Uninstall.exe"):
             self.assertTrue((folder / name).is_file(), f"{name} is not installed")
         # One entry in the Start menu, no folder and no "Uninstall" (Windows uninstalls through
         # its list of apps); the desktop shortcut is chosen on the components page only.

@@ -13,6 +13,7 @@
 #include "PngResource.h"
 #include "ProgramFile.h"
 #include "QtEnvironment.h"
+#include "QtTexts.h"
 #include "Resources.h"
 #include "ShowCommand.h"
 #include "TerminationSignals.h"
@@ -100,6 +101,7 @@ public:
             QCoreApplication::quit();
         }
     }};
+    QTranslator qtTexts;
     // Asked as soon as there is a connection, so that the answer is there when a form shows.
     FrameExtentsProbe frameExtents;
     QString title;
@@ -124,6 +126,7 @@ Application::Application(int& argc, char** argv) {
     // done when the application object is, before anything else can run beside it.
     FontConfigPreload fontConfig;
     installAccessibleInterfaces();
+    installQtGermanTexts(d->qtTexts);
 
     // A -style argument still wins over the variable; the game is drawn in Fusion all the same.
     if (QApplication::style()->name().compare(QLatin1String("Fusion"), Qt::CaseInsensitive) != 0) {

@@ -174,9 +174,17 @@ void MessageForm::lay(const QScreen* screen) {
     const QRect textRect =
         metrics.boundingRect(QRect(0, 0, maxTextWidth, 0),
                              Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, message_->text());
+    // The label wraps the text itself, and at the measured width its wrap can break a line that
+    // the measurement fitted (an advance of 504.9 pixels, measured as 505, breaks at 505 with
+    // Cantarell): the label is widened until it wraps as measured, and is as high as it needs.
+    int textWidth = textRect.width();
+    while (textWidth < maxTextWidth && message_->heightForWidth(textWidth) > textRect.height()) {
+        ++textWidth;
+    }
+    const int textHeight = std::max(textRect.height(), message_->heightForWidth(textWidth));
     const int textLeft = marginX + iconSize + units.across(iconTextSpacingUnits);
     icon_->setGeometry(marginX, marginY, iconSize, iconSize);
-    message_->setGeometry(textLeft, marginY, textRect.width(), textRect.height());
+    message_->setGeometry(textLeft, marginY, textWidth, textHeight);
 
     const int buttonHeight = units.down(buttonHeightUnits);
     const int buttonSpacing = units.across(buttonSpacingUnits);
@@ -189,10 +197,9 @@ void MessageForm::lay(const QScreen* screen) {
     const int buttonCount = static_cast<int>(buttons_.size());
     const int buttonRowWidth = buttonCount * buttonWidth + (buttonCount - 1) * buttonSpacing;
 
-    const int clientWidth =
-        std::max(textLeft + textRect.width(), marginX + buttonRowWidth) + marginX;
+    const int clientWidth = std::max(textLeft + textWidth, marginX + buttonRowWidth) + marginX;
     const int buttonTop =
-        marginY + std::max(iconSize, textRect.height()) + units.down(textButtonSpacingUnits);
+        marginY + std::max(iconSize, textHeight) + units.down(textButtonSpacingUnits);
     int left = (clientWidth - buttonRowWidth) / 2;
     for (QPushButton* button : buttons_) {
         button->setGeometry(left, buttonTop, buttonWidth, buttonHeight);

@@ -1,6 +1,9 @@
 #include "LayoutScaling.h"
 
 #include "GlyphButton.h"
+#include "LegibleColour.h"
+
+#include <utility>
 
 #include <QFont>
 #include <QPalette>
@@ -41,9 +44,21 @@ void applyStoredFont(QWidget* widget, double scale) {
     }
     const QVariant colour = widget->property("fontColor");
     if (colour.isValid()) {
+        // The named colour stands on the system's background, which a dark or high-contrast
+        // theme makes dark: where the two do not reach the contrast WCAG asks for text, the
+        // system's own text colour for that background serves instead
+        // (docs/accessibility-colours.md).
+        const QColor named = colour.value<QColor>();
         QPalette palette = widget->palette();
-        for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
-            palette.setColor(role, colour.value<QColor>());
+        for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            for (const auto& [text, background] :
+                 {std::pair{QPalette::WindowText, QPalette::Window},
+                  std::pair{QPalette::ButtonText, QPalette::Button},
+                  std::pair{QPalette::Text, QPalette::Base}}) {
+                palette.setColor(group, text,
+                                 legibleTextColour(named, palette.color(group, background),
+                                                   palette.color(group, text)));
+            }
         }
         widget->setPalette(palette);
     }

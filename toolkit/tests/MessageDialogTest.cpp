@@ -9,6 +9,8 @@
 #include "KeyEvents.h"
 #include "ModalDialogs.h"
 
+#include <utility>
+
 #include <QClipboard>
 #include <QLabel>
 #include <QMimeData>
@@ -214,11 +216,22 @@ void MessageDialogTest::titleBarHasACloseBoxOnlyAndTheDialogIsModal() {
     // A fixed size: the frame cannot be dragged.
     QCOMPARE(seen.minimumSize, seen.dialog.size());
     QCOMPARE(seen.maximumSize, seen.dialog.size());
-    // Without a main form, on the primary screen.
+    // Without a main form, on the primary screen, centred with the frame known beforehand: none
+    // here, as no window manager answers and no owner shows one. The frame the offscreen platform
+    // adds once the window exists moves the centre by its left and top margins at most, by one
+    // pixel more or less as the dialog's size is odd or even. (Centred with a real window
+    // manager's frame: toolkit_frame_placement_test.)
     QCOMPARE(seen.screen, QGuiApplication::primaryScreen());
-    QVERIFY2(
-        nearlyEqual(centreOf(seen.frame), centreOf(QGuiApplication::primaryScreen()->geometry())),
-        qPrintable(QStringLiteral("%1,%2").arg(seen.frame.x()).arg(seen.frame.y())));
+    const QPoint off =
+        centreOf(seen.frame) - centreOf(QGuiApplication::primaryScreen()->geometry());
+    const int unknownLeft = seen.dialog.left() - seen.frame.left();
+    const int unknownTop = seen.dialog.top() - seen.frame.top();
+    QVERIFY2(std::abs(off.x()) <= unknownLeft + 1 && std::abs(off.y()) <= unknownTop + 1,
+             qPrintable(QStringLiteral("%1,%2 %3x%4")
+                            .arg(seen.frame.x())
+                            .arg(seen.frame.y())
+                            .arg(seen.frame.width())
+                            .arg(seen.frame.height())));
 }
 
 void MessageDialogTest::eachLineEndStartsALine_data() {
@@ -282,10 +295,16 @@ void MessageDialogTest::layoutGrowsWithTheMessageBoxFont() {
     QVERIFY(big.text.left() - big.icon.right() > small.text.left() - small.icon.right());
     QVERIFY(big.buttons.at(0).width() > small.buttons.at(0).width());
     QVERIFY(big.buttons.at(0).height() > small.buttons.at(0).height());
-    // The button is wider than high, as a dialog's buttons are, and holds its text.
-    for (const Seen& seen : {small, big}) {
+    // The button is wider than high, as a dialog's buttons are, and holds its text with room
+    // around it, whatever the font's proportions.
+    for (const auto& [seen, font] : {std::pair{small, usual}, std::pair{big, large}}) {
         const QRect button = seen.buttons.at(0);
-        QVERIFY(button.width() > 3 * button.height());
+        const QFontMetrics metrics(font);
+        QVERIFY2(button.width() > 2 * button.height(),
+                 qPrintable(QStringLiteral("%1x%2").arg(button.width()).arg(button.height())));
+        QVERIFY(button.width() >
+                metrics.horizontalAdvance(seen.buttonTexts.at(0)) + 2 * metrics.averageCharWidth());
+        QVERIFY(button.height() > metrics.height());
         QVERIFY(button.top() > std::max(seen.icon.bottom(), seen.text.bottom()));
         QVERIFY(seen.dialog.height() - button.bottom() > 1);
     }

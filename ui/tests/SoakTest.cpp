@@ -19,6 +19,7 @@
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QPixmapCache>
 #include <QTest>
 
 // Drives the real main window with a long run of random player input and checks after every
@@ -629,40 +630,56 @@ private slots:
     void randomEventsKeepTheGameSound();
 };
 
+// The heap the run holds once the posted events are delivered.
+std::size_t heapHeld() {
+    QCoreApplication::processEvents();
+    return heapInUse();
+}
+
 void SoakTest::randomEventsKeepTheGameSound() {
     const std::uint64_t seed = fromEnvironment("QUOBBEL_SOAK_SEED", 20240607);
     const std::uint64_t eventCount = fromEnvironment("QUOBBEL_SOAK_EVENTS", 100'000);
-    // By a third of the run the font and glyph caches hold the pool's characters.
-    const std::uint64_t warmUp = eventCount / 3;
 
     previousHandler = qInstallMessageHandler(collectMessages);
     const auto restoreHandler = qScopeGuard([] { qInstallMessageHandler(previousHandler); });
 
+    // Qt's pixmap cache is kept to its least for the run: the Fusion style caches the pixmaps of
+    // its buttons and frames under a key of each widget's own palette, so every message box's new
+    // buttons add entries until the cache's limit (10 MiB by default), Qt's own bounded cache,
+    // which is not ours to find a leak in and would hide one's growth until it was full.
+    QPixmapCache::setCacheLimit(1);
     SoakRun run(seed);
     const QString notStarted = run.start();
     QVERIFY2(notStarted.isEmpty(), qPrintable(notStarted));
-    std::size_t heapAfterWarmUp = 0;
+    // The heap at each quarter of the run. Caches fill during the first half and then hold, so a
+    // leak shows as growth through the second half. There the heap grew by 0.3 MB with the test
+    // machine's fonts and by 2.3 MB with a desktop's Noto (Qt's font engines keep looking up
+    // fallback fonts for characters the run pastes, more the more fonts there are); an event that
+    // loses 90 bytes on average adds 4 MiB, and so does an error box that keeps 2 KB of itself.
+    std::array<std::size_t, 5> heap{};
+    const std::uint64_t quarter = std::max<std::uint64_t>(eventCount / 4, 1);
     for (std::uint64_t n = 0; n < eventCount; ++n) {
-        if (n == warmUp) {
-            QCoreApplication::processEvents();
-            heapAfterWarmUp = heapInUse();
+        if (n % quarter == 0 && n / quarter < 4) {
+            heap[n / quarter] = heapHeld();
         }
         const QString wrong = run.step(n);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
-    QCoreApplication::processEvents();
-    const std::size_t heapAtEnd = heapInUse();
+    heap[4] = heapHeld();
 
-    qInfo("%s; heap %zu bytes after the warm-up, %zu at the end", qPrintable(run.summary()),
-          heapAfterWarmUp, heapAtEnd);
+    const QString heapReport = QStringLiteral("seed %1: heap at each quarter of the run %2, %3, "
+                                              "%4, %5, %6 bytes")
+                                   .arg(seed)
+                                   .arg(heap[0])
+                                   .arg(heap[1])
+                                   .arg(heap[2])
+                                   .arg(heap[3])
+                                   .arg(heap[4]);
+    qInfo("%s; %s", qPrintable(run.summary()), qPrintable(heapReport));
     QVERIFY2(unexpectedMessages.isEmpty(), qPrintable(QStringLiteral("seed %1: Qt warned: %2")
                                                           .arg(seed)
                                                           .arg(unexpectedMessages.join(u'\n'))));
-    QVERIFY2(heapAtEnd < heapAfterWarmUp + 4 * 1024 * 1024,
-             qPrintable(QStringLiteral("seed %1: heap grew from %2 to %3 bytes after the warm-up")
-                            .arg(seed)
-                            .arg(heapAfterWarmUp)
-                            .arg(heapAtEnd)));
+    QVERIFY2(heap[4] < heap[2] + 4 * 1024 * 1024, qPrintable(heapReport));
 }
 
 QUOBBEL_GUI_TEST_MAIN(SoakTest)

@@ -111,6 +111,11 @@ class Node:
     def children(self):
         return [Node(child) for child in self._accessible if child is not None]
 
+    @property
+    def parent(self):
+        parent = self._accessible.parent
+        return Node(parent) if parent is not None else None
+
     def descendants(self):
         for child in self.children:
             yield child
@@ -189,6 +194,7 @@ class EventRecording:
                 "source_name": source_name,
                 "source_role": source_role,
                 "data": event.any_data if isinstance(event.any_data, (str, int)) else None,
+                "source": Node(event.source) if event.source is not None else None,
             }
         )
 
