@@ -140,12 +140,21 @@ xvfb_session_start() {
         export XDG_RUNTIME_DIR="$_XVFB_SESSION_DIR/runtime"
     fi
 
-    openbox --sm-disable </dev/null >"$_XVFB_SESSION_DIR/openbox.log" 2>&1 &
+    # openbox announces itself on the root window (WM_S0, _NET_SUPPORTING_WM_CHECK) before it has
+    # read its configuration and theme and begun to handle events; a request sent to it in between
+    # may never be answered (a _NET_REQUEST_FRAME_EXTENTS was seen to go unanswered for good). It
+    # runs its --startup command once it has started up, just before it handles events: the
+    # session is ready when that command has left its mark. The path goes through the environment,
+    # so that openbox's parsing of the command line never sees it.
+    # shellcheck disable=SC2016 # expanded by the sh that openbox starts
+    _XVFB_SESSION_OPENBOX_READY=$_XVFB_SESSION_DIR/openbox-ready \
+        openbox --sm-disable --startup 'sh -c ": >\"$_XVFB_SESSION_OPENBOX_READY\""' \
+        </dev/null >"$_XVFB_SESSION_DIR/openbox.log" 2>&1 &
     _XVFB_SESSION_OPENBOX_PID=$!
 
-    # openbox is ready once it has announced itself on the root window.
     for ((tries = 0; tries < 200; tries++)); do
-        if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+        if [[ -e $_XVFB_SESSION_DIR/openbox-ready ]] &&
+            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
             return 0
         fi
         if _xvfb_session_ended "$_XVFB_SESSION_OPENBOX_PID"; then

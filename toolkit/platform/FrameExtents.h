@@ -15,8 +15,8 @@ namespace toolkit {
 // is shown. Elsewhere than on X11 the probe asks nothing and knows nothing.
 //
 // A window manager that answers does so within moments; some never do (weston's XWayland). So the
-// probe waits for the answer a second at most: then, answered or not, its window goes, and the
-// probe asks nothing more.
+// probe waits for the answer a second at most: then it looks for it a last time, its window goes,
+// and the probe asks nothing more.
 class FrameExtentsProbe {
 public:
     // Sends the request and does not wait for the answer.
@@ -26,9 +26,10 @@ public:
     FrameExtentsProbe& operator=(const FrameExtentsProbe&) = delete;
 
     // The window manager's answer. Until it is there, and for a second after the request at most,
-    // each call looks for it again (one round trip to the X server); empty where there is no X11
-    // window manager that answers such requests, where it has not answered yet, or once the probe
-    // has given up.
+    // each call looks for it again (one round trip to the X server); an answer there at the last
+    // look, as the probe gives up, is kept as well. Empty where there is no X11 window manager that
+    // answers such requests, where it has not answered yet, or where it had not answered by the
+    // last look.
     std::optional<QMargins> answer();
 
 private:

@@ -58,7 +58,10 @@ xcb_window_t defaultRoot(xcb_connection_t* connection) {
 } // namespace
 
 // The request sent for a window of the probe's own, until the window manager has answered it or
-// the probe's patience is over. Its window is destroyed then even if nobody asks any more.
+// the probe's patience is over. Its window is destroyed then even if nobody asks any more, after a
+// last look for the answer: a program busy with its start-up for longer than the patience may ask
+// for the first time only then, and an answer that came meanwhile is as good as one asked for in
+// time. That look is one round trip, once; the patience still bounds how long the probe asks.
 class FrameExtentsProbe::Request {
 public:
     // Null where there is no X11 connection to ask on.
@@ -69,6 +72,8 @@ public:
 
     bool expired() const { return window_ == XCB_WINDOW_NONE || deadline_.hasExpired(); }
     std::optional<QMargins> answer();
+    // The last look's answer, taken now unless the window went already.
+    std::optional<QMargins> giveUp();
 
 private:
     Request(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t extentsAtom);
@@ -79,6 +84,7 @@ private:
     xcb_atom_t extentsAtom_;
     QDeadlineTimer deadline_{patience};
     QTimer giveUp_;
+    std::optional<QMargins> lastLook_;
 };
 
 FrameExtentsProbe::Request::Request(xcb_connection_t* connection, xcb_window_t window,
@@ -87,7 +93,7 @@ FrameExtentsProbe::Request::Request(xcb_connection_t* connection, xcb_window_t w
     , window_(window)
     , extentsAtom_(extentsAtom) {
     giveUp_.setSingleShot(true);
-    QObject::connect(&giveUp_, &QTimer::timeout, &giveUp_, [this] { discardWindow(); });
+    QObject::connect(&giveUp_, &QTimer::timeout, &giveUp_, [this] { giveUp(); });
     giveUp_.start(patience);
 }
 
@@ -149,6 +155,14 @@ void FrameExtentsProbe::Request::discardWindow() {
     }
 }
 
+std::optional<QMargins> FrameExtentsProbe::Request::giveUp() {
+    if (window_ != XCB_WINDOW_NONE) {
+        lastLook_ = answer();
+        discardWindow();
+    }
+    return lastLook_;
+}
+
 std::optional<QMargins> FrameExtentsProbe::Request::answer() {
     const xcb_get_property_cookie_t cookie =
         xcb_get_property(connection_, 0, window_, extentsAtom_, XCB_ATOM_CARDINAL, 0, 4);
@@ -169,17 +183,20 @@ FrameExtentsProbe::FrameExtentsProbe()
 
 FrameExtentsProbe::~FrameExtentsProbe() = default;
 
-// Once answered, the answer is kept and the probe's window goes; so it does, with no answer, once
-// the probe's patience is over.
+// Once answered, the answer is kept and the probe's window goes; so it does, with the last look's
+// answer, once the probe's patience is over.
 std::optional<QMargins> FrameExtentsProbe::answer() {
-    if (request_ != nullptr && request_->expired()) {
-        request_.reset();
+    if (request_ == nullptr) {
+        return answer_;
     }
-    if (request_ != nullptr) {
-        answer_ = request_->answer();
-        if (answer_) {
-            request_.reset();
-        }
+    if (request_->expired()) {
+        answer_ = request_->giveUp();
+        request_.reset();
+        return answer_;
+    }
+    answer_ = request_->answer();
+    if (answer_) {
+        request_.reset();
     }
     return answer_;
 }
