@@ -3,6 +3,7 @@ entry and an uninstaller, the installed program starts from there, and the unins
 it all again."""
 
 import unittest
+import zipfile
 from pathlib import Path
 
 from wine_desktop import CAPTION, WineDesktop, required
@@ -36,6 +37,13 @@ class InstallerTest(unittest.TestCase):
                      "libstdc++-6.dll", "platforms/qwindows.dll", "Uninstall.exe"):
             self.assertTrue((folder / name).is_file(), f"{name} is not installed")
         self.assertEqual(sorted(p.name for p in menu.iterdir()), ["Quobbel.lnk", "Uninstall.lnk"])
+        # The licences and notices, as the zip carries them (test_licences reads those).
+        with zipfile.ZipFile(required("QUOBBEL_WINDOWS_ZIP")) as packed:
+            notices = {name.split("/", 2)[2]: packed.read(name) for name in packed.namelist()
+                       if name.split("/")[1] == "licenses" and not name.endswith("/")}
+        self.assertIn("README.txt", notices)
+        installed = {path.name: path.read_bytes() for path in (folder / "licenses").iterdir()}
+        self.assertEqual(installed, notices)
 
         # The Start-menu entry starts the installed program.
         process = self.wine.start("start", "/wait", menu_windows + r"\Quobbel.lnk")
