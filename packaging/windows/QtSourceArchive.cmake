@@ -44,6 +44,9 @@ foreach(path scripts/windows/build-qt.sh cmake/toolchains/mingw-w64-x86_64.cmake
     file(COPY ${CPACK_QUOBBEL_SOURCE_DIR}/${path} DESTINATION ${staging}/${top}/${folder})
 endforeach()
 
+# CPack copies the packages into their folder only after this script: it may not be there yet.
+get_filename_component(archive_folder ${CPACK_QUOBBEL_QT_SOURCE_ARCHIVE} DIRECTORY)
+file(MAKE_DIRECTORY ${archive_folder})
 execute_process(
     COMMAND tar --create --file ${CPACK_QUOBBEL_QT_SOURCE_ARCHIVE}.part --format=gnu --sort=name
             --owner=0 --group=0 --numeric-owner --mode=u=rwX,go=rX --mtime=@${source_date_epoch}
