@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quobbel-Team
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # The Windows build (cross-compiled with mingw-w64, see scripts/windows/build.sh): where the DLLs
 # that its programs need are, and how this machine runs them.
 #

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quobbel-Team
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Builds Qt for 64-bit Windows from Debian's own source package qt6-base, with Debian's
 # mingw-w64, once, into a cache outside the clone, and prints the prefix it is installed in.
 #

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quobbel-Team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """What a blind player hears from Debian's screen reader Orca. Orca starts first, as in a player's
 session, and the game starts as a player starts it, with nothing that forces Qt's accessibility
 on: it is on because a screen reader runs."""

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quobbel-Team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The installer under Wine: it installs silently (/S) into Program Files with a Start-menu
 entry and an uninstaller, the installed program starts from there, and the uninstaller removes
 it all again."""
