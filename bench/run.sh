@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quobbel-Team
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Runs every benchmark in bench/ on this machine and prints one table: the game's figures beside
 # its floors' and the ratios, with the goal of each.
 #

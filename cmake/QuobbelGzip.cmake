@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quobbel-Team
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # quobbel_gzip(TARGET SOURCE): builds SOURCE compressed as TARGET's output
 # ${CMAKE_CURRENT_BINARY_DIR}/<name>.gz, as Debian wants manual pages and changelogs: at the
 # highest level and, by -n, without a time stamp, so that the same text gives the same file.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quobbel-Team
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # quobbel_add_test(NAME [GUI] SOURCES... LIBS... [ARGS...]): one test executable per test file, run
 # by CTest with the given arguments.
 # GUI tests run on Qt's offscreen platform so that they need no display.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quobbel-Team
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # The Windows build (cross-compiled with mingw-w64, see scripts/windows/build.sh): where the DLLs
 # that its programs need are, and how this machine runs them.
 #
@@ -52,6 +55,8 @@ set(QUOBBEL_WINDOWS_PACKAGE_NAME "Quobbel-${PROJECT_VERSION}-win64")
 set(QUOBBEL_WINDOWS_PACKAGE_DIR ${CMAKE_BINARY_DIR}/packages)
 set(QUOBBEL_WINDOWS_ZIP ${QUOBBEL_WINDOWS_PACKAGE_DIR}/${QUOBBEL_WINDOWS_PACKAGE_NAME}.zip)
 set(QUOBBEL_WINDOWS_INSTALLER ${QUOBBEL_WINDOWS_PACKAGE_DIR}/${QUOBBEL_WINDOWS_PACKAGE_NAME}.exe)
+set(QUOBBEL_WINDOWS_QT_SOURCE_ARCHIVE
+    ${QUOBBEL_WINDOWS_PACKAGE_DIR}/${QUOBBEL_WINDOWS_PACKAGE_NAME}-qt-source.tar)
 
 # Debian has no GoogleTest for Windows, but libgtest-dev carries its source: built here with the
 # tests; it makes GTest::gtest_main, the target they link.

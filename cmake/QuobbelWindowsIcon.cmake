@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quobbel-Team
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # quobbel_windows_icon(TARGET PNG ICO): a target that makes the Windows icon file ICO from the
 # picture PNG, at its own size and scaled up pixel for pixel to 64, 128 and 256 pixels, for the
 # larger views of Explorer (ImageMagick). Windows scales the smaller ones down itself.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quobbel-Team
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Draws the program's pictures with ImageMagick's convert:
 #   MAINICON.png       the application icon, 32 x 32, at most 16 colours
 #   glyphs/*.png       the 18 x 18 button glyphs, pixel by pixel from the maps below

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quobbel-Team
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Configures build/ (RelWithDebInfo, Ninja, compiler warnings as errors) through a preset of
 # CMakePresets.json and builds it.
 #

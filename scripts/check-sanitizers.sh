@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quobbel-Team
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Builds the game and its tests as a Debug build (Qt's assertions on) with AddressSanitizer and
 # UndefinedBehaviorSanitizer into build-sanitize/ (QUOBBEL_SANITIZE=ON; no benchmarks: under the
 # sanitizers they would time the sanitizers) and runs the test suite there; any finding, a leak or

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quobbel-Team
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # The Windows leg of ./check: builds Qt for Windows once (cached outside the clone), cross-builds
 # the game into build-windows/ and runs its tests under Wine: the portable suite headless, and on
 # a private Xvfb with openbox the portable zip and the installer (packed from this build).

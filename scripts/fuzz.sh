@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quobbel-Team
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Fuzzes reading and judging a guess for a bounded time: scripts/fuzz.sh [seconds] (default 60).
 # Builds tests/fuzz with clang (clang++-14, or $QUOBBEL_FUZZ_CXX) into build-fuzz (or
 # $QUOBBEL_FUZZ_BUILD), starts from the committed seed corpus and keeps what it learns in the

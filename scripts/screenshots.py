@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quobbel-Team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Takes the pictures in docs/screenshots: the main window, the error box, a tooltip and the
 information dialog, each at 96 and at 144 dpi. It plays the game on a private Xvfb desktop with
 openbox, with the same harness as the desktop tests (tests/e2e), and crops each picture to the

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quobbel-Team
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Builds the game and takes the pictures in docs/screenshots (or in the folder given as argument):
 # the main window, the error box, a tooltip and the information dialog, at 96 and at 144 dpi,
 # each on an invisible X server with openbox.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quobbel-Team
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Installs the Debian packages that are missing from the lists in scripts/packages/, one list for
 # each purpose:
 #     run        what the built game needs to run

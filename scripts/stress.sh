@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quobbel-Team
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Runs the headless suite (every test but the desktop, install and benchmark ones) over and over,
 # in several copies at once, so that a test that waits for a time rather than for the state it
 # needs fails here, not at random in CI:

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quobbel-Team
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # An X session without a screen: Xvfb on a free display number, with openbox as window manager.
 #
 # Run a command in it; the session ends when the command does, with the command's exit status:

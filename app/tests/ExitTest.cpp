@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quobbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Runs the program's own start-up with the main window, ends it the way the first argument says
 // and exits with what the application returns: CTest expects 0 for every way of closing. With
 // "shown-as-<state>" the window must first have been shown in that state, as the start-up show

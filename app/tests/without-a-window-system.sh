@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quobbel-Team
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Starts the program where it can reach no window system, or only an X display it cannot draw on,
 # and checks that it says so in one line on stderr and ends with exit code 1, not with an abort
 # (and a core file) or a crash:

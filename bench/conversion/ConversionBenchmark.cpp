@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quobbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // How fast a guess is read: TextZuZahl beside std::from_chars on the same decimal texts, on
 // hexadecimal texts, on texts that fail (the cost of raising EConvertError), and against the
 // length of the text.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quobbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Starts a program and watches the X server from outside it until the first frame of its window
 // arrives: the first DAMAGE of a top-level window with the given title. Prints the time from
 // starting the process to that frame and the process's peak resident memory (VmHWM) read at that

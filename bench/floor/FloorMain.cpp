@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quobbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The bare Qt Widgets program whose start-up is the game's floor: it shows FloorWindow and waits.
 #include "FloorWindow.h"
 

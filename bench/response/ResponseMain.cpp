@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quobbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The response to Enter: the time from a key press of Enter in the guess box to the repaint of
 // the result, in the game (PnlErgebnis) or, with --floor, in the bare floor window, where Enter
 // only sets a QLabel's text.

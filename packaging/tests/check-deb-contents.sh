@@ -1,4 +1,7 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 Quobbel-Team
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Checks the Debian package as apt and dpkg see it: its control fields, the dependencies found by
 # dpkg-shlibdeps, the exact list of files it installs, a stripped program, and icons that show
 # MAINICON itself at 32 x 32 and scaled up pixel for pixel at the larger sizes.

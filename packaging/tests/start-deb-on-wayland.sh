@@ -1,4 +1,7 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 Quobbel-Team
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Unpacks the Debian package and runs the desktop test that starts the game in a Wayland session
 # and checks that Qt chose Wayland and printed nothing, with the packed program.
 # Usage: start-deb-on-wayland.sh DEB PYTHON DESKTOP_TESTS_FOLDER

@@ -1,4 +1,7 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 Quobbel-Team
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Unpacks the Debian package and starts its program the way a desktop menu does, from the Exec
 # lines of the installed desktop entry, on a private X server with a window manager:
 # - the plain entry shows the main window normally, with MAINICON as its window icon and the

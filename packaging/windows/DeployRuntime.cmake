@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quobbel-Team
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Run at install time: copies the DLLs that QUOBBEL_DEPLOY_EXECUTABLE and QUOBBEL_DEPLOY_MODULES
 # load, and the DLLs those load, from QUOBBEL_DEPLOY_DIRECTORIES into the install folder. A DLL
 # found nowhere there is one of Windows' own; any other that stays unfound fails the install.

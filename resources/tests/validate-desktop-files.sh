@@ -1,4 +1,7 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 Quobbel-Team
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Installs the project into a temporary root and checks its desktop integration there as a desktop
 # and a software centre see it: the desktop entry and the AppStream metadata pass the
 # freedesktop.org validators, the metadata's launchable is the installed desktop entry, and the

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quobbel-Team
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Builds Qt for 64-bit Windows from Debian's own source package qt6-base, with Debian's
 # mingw-w64, once, into a cache outside the clone, and prints the prefix it is installed in.
 #
@@ -14,7 +17,10 @@
 #
 # The source comes from the Debian archives this machine already uses, read through a deb-src
 # list and apt state of the script's own in the cache: the system's apt configuration is left
-# alone. Needs the packages of scripts/packages/windows.txt.
+# alone. The source package as fetched (its .dsc and the tarballs it names) is kept in the prefix,
+# in debian-source/: the Windows packages ship Qt's DLLs under the LGPL, and their corresponding
+# source is made from it (packaging/windows). A build made before it was kept gets its source
+# fetched once, of the same Debian version. Needs the packages of scripts/packages/windows.txt.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
@@ -123,7 +129,12 @@ key=$({
 } | sha256sum | cut -c 1-12)
 prefix=$cache/$upstream-$key
 
-if [[ -f $prefix/.complete ]]; then
+kept=$prefix/debian-source
+source_kept() {
+    compgen -G "$kept/*.dsc" >/dev/null
+}
+
+if [[ -f $prefix/.complete ]] && source_kept; then
     echo "$prefix"
     exit 0
 fi
@@ -134,15 +145,10 @@ if ! flock -n 9; then
     say "waiting for another build of Qt in $cache"
     flock 9
 fi
-if [[ -f $prefix/.complete ]]; then
+if [[ -f $prefix/.complete ]] && source_kept; then
     echo "$prefix"
     exit 0
 fi
-
-work=$cache/work-$upstream-$key
-rm -rf "$work" "$prefix"
-mkdir -p "$work"
-started=$(date +%s)
 
 # Fetching: a deb-src entry for every Debian archive the system takes packages from.
 apt_dir=$cache/apt
@@ -173,8 +179,50 @@ if ((EUID == 0)); then
     # Its own folders are root's, which apt's unprivileged download user may not write to.
     apt_options+=(-o APT::Sandbox::User=root)
 fi
-say "fetching the source of qt6-base $host_version"
 apt-get "${apt_options[@]}" -qq update >&2
+
+# Keeps the source package fetched into folder $1 (the .dsc and the files its Files field names)
+# in the prefix, replacing what was there as a whole.
+keep_source() {
+    local dsc name
+    dsc=$(find "$1" -maxdepth 1 -name 'qt6-base_*.dsc' -print -quit)
+    if [[ -z $dsc ]]; then
+        say "apt-get source left no .dsc of qt6-base in $1"
+        exit 1
+    fi
+    rm -rf "$kept.new"
+    mkdir -p "$kept.new"
+    cp "$dsc" "$kept.new/"
+    awk '/^Files:/ { files = 1; next } /^[^ ]/ { files = 0 } files && NF == 3 { print $3 }' "$dsc" |
+        while read -r name; do
+            cp "$1/$name" "$kept.new/"
+        done
+    rm -rf "$kept"
+    mv "$kept.new" "$kept"
+}
+
+if [[ -f $prefix/.complete ]]; then
+    # Built before its source was kept: the Debian version it was built from, fetched again.
+    built_from=$(<"$prefix/.complete")
+    say "fetching the source of qt6-base $built_from, which $prefix was built from"
+    fetched=$(mktemp -d "$cache/source-XXXXXX")
+    trap 'rm -rf "$fetched"' EXIT
+    if ! (cd "$fetched" && apt-get "${apt_options[@]}" -qq source --download-only \
+        "qt6-base=$built_from" >&2); then
+        say "qt6-base $built_from is no longer in the archive: remove $prefix to build Qt anew"
+        exit 1
+    fi
+    keep_source "$fetched"
+    echo "$prefix"
+    exit 0
+fi
+
+work=$cache/work-$upstream-$key
+rm -rf "$work" "$prefix"
+mkdir -p "$work"
+started=$(date +%s)
+
+say "fetching the source of qt6-base $host_version"
 # The archive keeps only its newest revision: if that is not the installed one, it is taken when
 # it is of the same Qt version.
 if ! (cd "$work" && apt-get "${apt_options[@]}" -qq source "qt6-base=$host_version" >&2); then
@@ -214,6 +262,7 @@ nice cmake --install "$work/build" >"$work/install.log" 2>&1 || {
 built=$(date +%s)
 
 cp "$work/configure.log" "$work/build.log" "$prefix/"
+keep_source "$work"
 echo "$host_version" >"$prefix/.complete"
 rm -rf "$work"
 say "Qt $upstream for Windows is in $prefix" \

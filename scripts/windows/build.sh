@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quobbel-Team
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Cross-builds the game for 64-bit Windows into build-windows/ (preset "windows": Release, Ninja,
 # warnings as errors, with its portable tests), first building Qt for Windows if the cache has
 # none.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quobbel-Team
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Wine for the Windows build's tests; sourced by the scripts beside it.
 #
 #     wine_setup     makes the Wine prefix once (outside the clone) and sets WINEPREFIX and the

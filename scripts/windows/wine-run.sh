@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quobbel-Team
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Runs a Windows program of the build under Wine: CTest's emulator for the Windows build.
 #
 #     scripts/windows/wine-run.sh [--dll-dir DIR]... PROGRAM.exe [ARGUMENTS...]

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quobbel-Team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Every way of closing the window ends the program with exit code 0; "Neue Zahl" does not."""
 
 import unittest

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quobbel-Team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The error box for a guess that is no number: captioned with the application title, read out
 by a screen reader, closed with Enter, and the window as it was afterwards."""
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quobbel-Team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """At 144 dpi the window lays itself out half as large again: the client area, every control's
 place and size, and the window still in the middle of the screen."""
 

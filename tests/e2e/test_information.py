@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quobbel-Team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The information dialog: how it opens and closes, what it shows and a screen reader reads,
 its Ctrl+C, and the main window unchanged afterwards."""
 

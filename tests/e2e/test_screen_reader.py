@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quobbel-Team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """What a blind player hears from Debian's screen reader Orca. The game starts as a player starts
 it, with nothing in its environment that forces Qt's accessibility on. Orca starts first, as in a
 player's session, or after the game, as when a player turns it on while the game runs."""

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quobbel-Team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Starting maximised or minimised, as the show command in QUOBBEL_SHOW_COMMAND says."""
 
 import unittest

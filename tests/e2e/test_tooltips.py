@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quobbel-Team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Tooltips on the desktop: after the pointer has rested half a second, gone two and a half
 seconds later, cancelled by keys, buttons and leaving, shown at once when the pointer moves
 straight from one tooltip to the next."""

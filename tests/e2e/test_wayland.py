@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quobbel-Team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The game on a Wayland desktop (weston), started as a desktop session starts it: Qt chooses its
 Wayland platform by itself, and the game plays, reports, informs, copies, shows its tooltips and
 ends there as it does on X11."""

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quobbel-Team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The game on a Wayland output of scale 2 (weston): laid out as at 96 dpi, drawn with two device
 pixels to every logical one, its glyphs as crisp as their pictures."""
 

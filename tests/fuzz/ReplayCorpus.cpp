@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quobbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Runs the fuzz target's checks over the files given (or every file in the folders given), without
 // libFuzzer, so that the committed corpus is a test of every build.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quobbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Feeds arbitrary bytes to TextZuZahl and TippAuswerten and checks both against a model of the
 // reading rule written here independently: it finds the parts of the text with string searches and
 // reads the digits with std::from_chars, where the game walks the text character by character.

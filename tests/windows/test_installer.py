@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quobbel-Team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The installer under Wine: it installs silently (/S) into Program Files with a Start-menu
 entry and an entry in Windows' list of installed apps, the installed program starts from there,
 and the uninstaller removes it all again, leaving nothing behind."""
@@ -6,6 +9,7 @@ import re
 import shutil
 import subprocess
 import unittest
+import zipfile
 from pathlib import Path
 
 from wine_desktop import CAPTION, WineDesktop, required
@@ -101,6 +105,13 @@ class InstallerTest(unittest.TestCase):
         files = [p.stat().st_size for p in folder.rglob("*") if p.is_file()]
         self.assertAlmostEqual(int(size, 16), sum(files) / 1024, delta=len(files))
         self.assertIsNone(self.registry_values(VENDOR_KEY), "a key of the vendor's own")
+        # The licences and notices, as the zip carries them (test_licences reads those).
+        with zipfile.ZipFile(required("QUOBBEL_WINDOWS_ZIP")) as packed:
+            notices = {name.split("/", 2)[2]: packed.read(name) for name in packed.namelist()
+                       if name.split("/")[1] == "licenses" and not name.endswith("/")}
+        self.assertIn("README.txt", notices)
+        installed = {path.name: path.read_bytes() for path in (folder / "licenses").iterdir()}
+        self.assertEqual(installed, notices)
 
         # The Start-menu entry starts the installed program.
         process = self.wine.start("start", "/wait", START_MENU + r"\Quobbel.lnk")

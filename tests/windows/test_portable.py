@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quobbel-Team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The portable zip under Wine on a private X desktop: unpacked into a folder of its own, the
 program runs from there, without the build's DLL folders, as a player's copy would."""
 

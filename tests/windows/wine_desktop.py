@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quobbel-Team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The Windows program under Wine on a private X desktop: the desktop tests' own desktop (Xvfb,
 openbox), a Wine prefix of the desktop tests' own whose server runs on that display, and the
 program's windows read from outside, through the X server."""

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quobbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // An error that gets past every handler of the program, as far as Qt's event delivery, ends the
 // program: one line on stderr, a failure code, and no window shown for it. The test runs itself a
 // second time as the program that fails.

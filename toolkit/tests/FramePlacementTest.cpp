@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quobbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Runs on a real X server with a window manager (see CMakeLists.txt): only there is a window
 // framed after it maps.
 #include "Application.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quobbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Preloaded into a program (LD_PRELOAD), it notes what the program's start-up does to the whole
 // process: each change of the locale or the environment, with how many threads the program made
 // itself (std::thread) were running at that moment; each such thread; each program it tries to

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quobbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // What the application object's start-up does to the whole process, as the start-up probe saw it
 // (the probe is preloaded; its notes are in QUOBBEL_STARTUP_PROBE_LOG). The start-up ran in
 // main(), and QTest, which sets variables of its own, right after it; each test shows a form with

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quobbel-Team
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Runs a program with the start-up probe preloaded and a fresh log for its notes:
 #     run-under-startup-probe.sh [--no-session-bus] PROBE PROGRAM [ARGUMENTS...]
 # --no-session-bus starts it as a session without a bus would: no DBUS_SESSION_BUS_ADDRESS and

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quobbel-Team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """What a screen reader gets from the game: its widgets as the AT-SPI bridge exposes them
 (python3-pyatspi), and the events the bridge sends when something changes."""
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quobbel-Team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The base of the desktop test cases: one desktop per test file, one game per test."""
 
 import unittest

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quobbel-Team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A private desktop for one test file: an Xvfb display of its own with openbox as window manager,
 a private D-Bus session bus and the accessibility bus, all started before the game and ended,
 with everything they started, when the tests are done (or the test process dies)."""

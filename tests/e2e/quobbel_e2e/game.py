@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quobbel-Team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The game as a separate process on a test desktop, found on the X display and through the
 accessibility bridge, and played with real input."""
 

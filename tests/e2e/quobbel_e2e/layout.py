@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quobbel-Team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Where the main window's controls sit at 96 dpi, and the same scaled for another setting."""
 
 import math

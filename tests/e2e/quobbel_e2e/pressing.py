@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quobbel-Team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The ways a player presses one of the window's buttons, for tests that try every one of them."""
 
 from quobbel_e2e.waiting import wait_for

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quobbel-Team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Processes that the desktop tests start, each in a process group of its own.
 
 Every group is also handed to a guard process that outlives the test process: should the test

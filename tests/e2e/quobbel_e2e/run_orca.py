@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quobbel-Team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Runs Debian's Orca as /usr/bin/orca does, with two differences for a test desktop:
 
 - Everything Orca speaks is also written to SPEECH_LOG, one JSON string per utterance and line,

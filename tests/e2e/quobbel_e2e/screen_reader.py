@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quobbel-Team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Debian's screen reader Orca on a test desktop, run as a blind player runs it: started before
 the game, speaking through speech-dispatcher and espeak-ng, here into libao's null driver, which
 plays nothing. What Orca spoke is read from its own record of its speech (see run_orca.py).

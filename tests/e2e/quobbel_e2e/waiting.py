@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quobbel-Team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Waiting by polling: the desktop tests never sleep a fixed time to let something happen."""
 
 import time

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quobbel-Team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A Wayland desktop for one test file: weston on the private Xvfb display in place of openbox.
 
 Weston's X11 backend shows its output in one X window and takes the X input sent to that window,

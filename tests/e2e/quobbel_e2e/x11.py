@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quobbel-Team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """What the tests do and read on the X display, through the X tools: xdotool sends real input
 through the XTEST extension; xwininfo and xprop read windows; wmctrl asks the window manager;
 xclip reads and fills the clipboard; ImageMagick's import takes screenshots."""
