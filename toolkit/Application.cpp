@@ -8,6 +8,7 @@
 #include "FontConfigPreload.h"
 #include "Form.h"
 #include "FrameExtents.h"
+#include "PlatformFontEngine.h"
 #include "PlatformStartReport.h"
 #include "PngResource.h"
 #include "ProgramFile.h"
@@ -108,6 +109,7 @@ Application::Application(int& argc, char** argv) {
     // The Fusion style, named before Qt starts: set afterwards, Qt would first look through its
     // style plugins for the desktop's style and make that, only to throw it away again.
     qputenv("QT_STYLE_OVERRIDE", "Fusion");
+    choosePlatformFontEngine();
     keepFromLaunchingASessionBus();
     {
         const PlatformStartReport report(argc, argv, programName.data());
