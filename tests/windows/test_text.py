@@ -1,11 +1,14 @@
 # SPDX-FileCopyrightText: 2026 Quobbel-Team
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The program's texts under Wine as a player's machine shows them: with a desktop's fonts visible
-to Wine (Debian's Noto and Cantarell beside DejaVu and Liberation, as scripts/desktop-fonts.sh
-makes them visible), guesses beyond ASCII, and the dialogs and tooltips at 96, 120 and 144 dpi,
-read back off the screen by OCR (tesseract, German)."""
+to Wine (Debian's Noto, Noto Color Emoji and Cantarell beside DejaVu and Liberation, as
+scripts/desktop-fonts.sh makes them visible), guesses beyond ASCII, and the dialogs and tooltips
+at 96, 120 and 144 dpi, read back off the screen by OCR (tesseract, German).
 
-import os
+Noto Color Emoji holds colour bitmaps and no outlines: GDI cannot describe it
+(GetOutlineTextMetrics fails), and it is among the fonts Qt loads when it looks for a character
+no font has, such as the isolates around a quoted guess."""
+
 import subprocess
 import sys
 import tempfile
@@ -71,8 +74,7 @@ def read_text(picture):
 
 
 def desktop_fonts_config():
-    env = dict(os.environ)
-    return subprocess.run([str(ROOT / "scripts" / "desktop-fonts.sh")], env=env, check=True,
+    return subprocess.run([str(ROOT / "scripts" / "desktop-fonts.sh"), "--emoji"], check=True,
                           capture_output=True, text=True, timeout=600).stdout.strip()
 
 
