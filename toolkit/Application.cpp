@@ -127,6 +127,7 @@ Application::Application(int& argc, char** argv) {
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     }
     QApplication::setPalette(QApplication::style()->standardPalette());
+    preferFormFontFamily();
 
     d->title = titleFromFileName(programFilePath());
     QCoreApplication::setApplicationName(d->title);

@@ -9,4 +9,9 @@ namespace toolkit {
 // starts: call this before. A platform named with -platform still wins, as Qt's arguments do.
 void choosePlatformFontEngine();
 
+// Makes the family the forms are drawn in the application's default family, where the platform's
+// font database looks at every font the system has for a font of any other family. Call it once
+// the QApplication exists and before the first form.
+void preferFormFontFamily();
+
 } // namespace toolkit

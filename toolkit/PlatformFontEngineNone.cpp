@@ -3,8 +3,12 @@
 #include "PlatformFontEngine.h"
 
 // Qt's platform plugins here have one font engine, FreeType through fontconfig: nothing to choose.
+// Fontconfig answers for fallback fonts itself, and the application's default font is the
+// desktop's, which the message boxes use.
 namespace toolkit {
 
 void choosePlatformFontEngine() {}
+
+void preferFormFontFamily() {}
 
 } // namespace toolkit
