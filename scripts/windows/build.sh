@@ -22,7 +22,7 @@ wanted=(
     -DCMAKE_BUILD_TYPE=Release
     -DQUOBBEL_WARNINGS_AS_ERRORS=ON
     -DBUILD_TESTING=ON
-    -DQUOBBEL_BUILD_BENCHMARKS=OFF
+    -DQUOBBEL_BUILD_BENCHMARKS=ON
 )
 
 # True when the build folder is configured, and for this Qt (a changed Qt has a new prefix).
