@@ -18,7 +18,7 @@ from pathlib import Path
 from wine_desktop import CAPTION, E2E, WineDesktop, required
 
 sys.path.insert(0, str(E2E))
-from quobbel_e2e.waiting import wait_for  # noqa: E402
+from quobbel_e2e.waiting import wait_for, wait_until_equal  # noqa: E402
 
 ROOT = Path(__file__).resolve().parents[2]
 # The error box's caption: the program file's name.
@@ -121,13 +121,17 @@ class TextTest(unittest.TestCase):
         clipboard = self.x.offer_clipboard(guess.encode("utf-8"))
         self.addCleanup(self.wine.desktop.processes.end, clipboard)
         self.x.key("ctrl+v")
+        # The guess box holds the whole guess: copied back out of it, once the offer has gone.
+        self.wine.desktop.processes.end(clipboard)
+        wait_for(lambda: self.x.clipboard() is None, "the clipboard given up")
+        self.x.key("ctrl+a", "ctrl+c")
+        wait_until_equal(self.x.clipboard, guess.encode("utf-8"), "the guess box's text")
         self.x.key("Return")
         box = self.wine.wait_for_window(TITLE)
         self.wine.wait_for_focus(box)
         text = self.text_of(box)
         self.x.key("Return")
         self.wine.wait_until_gone(TITLE)
-        self.wine.desktop.processes.end(clipboard)
         return text
 
     def test_guesses_beyond_ascii(self):

@@ -47,6 +47,9 @@ class WineDesktop:
         self.env.update(QUOBBEL_CACHE_DIR=cache_dir(), QUOBBEL_WINE_PREFIX="desktop",
                         LANG="C.UTF-8", LC_ALL="C.UTF-8")
         self.stop_wine()
+        # Wine's own dots per inch, which the pictures and places of these tests are for, also
+        # after a run that changed them and was cut short.
+        self.set_dpi(96)
 
     def stop_wine(self):
         subprocess.run([self.wine_run, "--stop"], env=self.env, check=True,
