@@ -7,6 +7,10 @@
 // desktop's, which the message boxes use.
 namespace toolkit {
 
+QByteArray platformWithFontEngine(const QByteArray& platform) {
+    return platform;
+}
+
 void choosePlatformFontEngine() {}
 
 void preferFormFontFamily() {}

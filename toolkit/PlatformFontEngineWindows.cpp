@@ -31,17 +31,30 @@ constexpr char formFamily[] = "Arial";
 
 } // namespace
 
-void choosePlatformFontEngine() {
-    QByteArray platform = qgetenv(platformVariable);
-    if (platform.isEmpty() || platform.compare("windows", Qt::CaseInsensitive) == 0) {
-        platform = QByteArrayLiteral("windows:") + freeTypeOption;
-    } else if (platform.startsWith("windows:") && !platform.contains("fontengine=")) {
-        platform += QByteArrayLiteral(",") + freeTypeOption;
-    } else {
-        // Another platform (the tests' offscreen one), or a font engine chosen by the caller.
-        return;
+QByteArray platformWithFontEngine(const QByteArray& platform) {
+    if (platform.isEmpty()) {
+        return QByteArrayLiteral("windows:") + freeTypeOption;
     }
-    qputenv(platformVariable, platform);
+    const qsizetype colon = platform.indexOf(':');
+    const QByteArray name = colon < 0 ? platform : platform.left(colon);
+    if (name.compare("windows", Qt::CaseInsensitive) != 0) {
+        // Another platform (the tests' offscreen one), or a list of platforms to try.
+        return platform;
+    }
+    if (colon < 0) {
+        return platform + ':' + freeTypeOption;
+    }
+    const QByteArray options = platform.mid(colon + 1);
+    for (const QByteArray& option : options.split(',')) {
+        if (option.startsWith("fontengine=")) {
+            return platform;
+        }
+    }
+    return platform + (options.isEmpty() ? "" : ",") + freeTypeOption;
+}
+
+void choosePlatformFontEngine() {
+    qputenv(platformVariable, platformWithFontEngine(qgetenv(platformVariable)));
 }
 
 // Qt tries the application's default family after a font's own families, and for a font whose

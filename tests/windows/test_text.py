@@ -120,11 +120,10 @@ class TextTest(unittest.TestCase):
         self.x.key("End", "BackSpace", "BackSpace", "BackSpace")
         clipboard = self.x.offer_clipboard(guess.encode("utf-8"))
         self.addCleanup(self.wine.desktop.processes.end, clipboard)
-        self.x.key("ctrl+v")
-        # The guess box holds the whole guess: copied back out of it, once the offer has gone.
-        self.wine.desktop.processes.end(clipboard)
-        wait_for(lambda: self.x.clipboard() is None, "the clipboard given up")
-        self.x.key("ctrl+a", "ctrl+c")
+        # The guess box holds the whole guess: copied back out of it, the program takes the
+        # clipboard over, and xclip, which has lost it, ends (an empty box copies nothing).
+        self.x.key("ctrl+v", "ctrl+a", "ctrl+c")
+        wait_for(lambda: clipboard.poll() is not None, "the guess box's copy on the clipboard")
         wait_until_equal(self.x.clipboard, guess.encode("utf-8"), "the guess box's text")
         self.x.key("Return")
         box = self.wine.wait_for_window(TITLE)
