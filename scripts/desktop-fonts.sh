@@ -8,22 +8,31 @@
 # made visible through a fontconfig file of their own. The system's fonts and its configuration
 # stay as they are, so nothing else on the machine changes.
 #
-#     scripts/desktop-fonts.sh [noto|cantarell]
+#     scripts/desktop-fonts.sh [noto|cantarell] [--emoji]
 #         prints the path of a fontconfig file: the system's configuration plus these fonts, with
 #         Noto Sans (the default) or Cantarell as the preferred sans-serif. Use it as
 #         FONTCONFIG_FILE=$(scripts/desktop-fonts.sh) COMMAND...
+#         With --emoji also Debian's fonts-noto-color-emoji (Noto Color Emoji, colour bitmaps
+#         without outlines, as desktops install it), in a folder and a file of their own.
 #
 # The cache is ${QUOBBEL_CACHE_DIR:-${XDG_CACHE_HOME:-~/.cache}/quobbel}/desktop-fonts/.
 set -euo pipefail
 
-preferred=${1:-noto}
+preferred=noto
+emoji=0
+for argument in "$@"; do
+    case $argument in
+    noto | cantarell) preferred=$argument ;;
+    --emoji) emoji=1 ;;
+    *)
+        echo "desktop-fonts: usage: $0 [noto|cantarell] [--emoji]" >&2
+        exit 2
+        ;;
+    esac
+done
 case $preferred in
 noto) family="Noto Sans" ;;
 cantarell) family="Cantarell" ;;
-*)
-    echo "desktop-fonts: usage: $0 [noto|cantarell]" >&2
-    exit 2
-    ;;
 esac
 
 packages=(fonts-noto-core fonts-cantarell)
@@ -51,7 +60,29 @@ if [[ ! -f $cache/.complete ]]; then
     touch "$cache/.complete"
 fi
 
+# The emoji font in a folder of its own, so that the fonts above stay as they are for a caller
+# who did not ask for it.
+emoji_fonts=$cache/emoji
+if ((emoji)) && [[ ! -f $emoji_fonts/.complete ]]; then
+    rm -rf "$emoji_fonts"
+    mkdir -p "$emoji_fonts/debs"
+    echo "desktop-fonts: fetching fonts-noto-color-emoji" >&2
+    (cd "$emoji_fonts/debs" && apt-get -qq -o APT::Sandbox::User=root download fonts-noto-color-emoji) >&2 || {
+        echo "desktop-fonts: could not fetch fonts-noto-color-emoji (run apt-get update once)" >&2
+        exit 1
+    }
+    dpkg-deb -x "$emoji_fonts"/debs/*.deb "$emoji_fonts/unpacked"
+    mv "$emoji_fonts/unpacked/usr/share/fonts" "$emoji_fonts/share"
+    rm -rf "$emoji_fonts/unpacked" "$emoji_fonts/debs"
+    touch "$emoji_fonts/.complete"
+fi
+
 conf=$cache/fonts-$preferred.conf
+extra_dir=
+if ((emoji)); then
+    conf=$cache/fonts-$preferred-emoji.conf
+    extra_dir=$'\n'"  <dir>$emoji_fonts/share</dir>"
+fi
 cat >"$conf.new" <<EOF
 <?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
@@ -65,7 +96,7 @@ $(for generic in sans-serif "sans serif" sans; do
     echo "  </match>"
 done)
   <include ignore_missing="no">/etc/fonts/fonts.conf</include>
-  <dir>$fonts/share</dir>
+  <dir>$fonts/share</dir>$extra_dir
   <cachedir>$cache/fontconfig-cache</cachedir>
 </fontconfig>
 EOF

@@ -50,10 +50,21 @@ class WineDesktop:
         self.env.update(QUOBBEL_CACHE_DIR=cache_dir(), QUOBBEL_WINE_PREFIX="desktop",
                         LANG="C.UTF-8", LC_ALL="C.UTF-8")
         self.stop_wine()
+        # Wine's own dots per inch, which the pictures and places of these tests are for, also
+        # after a run that changed them and was cut short.
+        self.set_dpi(96)
 
     def stop_wine(self):
         subprocess.run([self.wine_run, "--stop"], env=self.env, check=True,
                        stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, timeout=120)
+
+    def set_dpi(self, dpi):
+        """Windows' dots per inch for the programs started from now on (Wine reads it as each one
+        starts); 96 is Wine's own."""
+        code = self.run("reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels",
+                        "/t", "REG_DWORD", "/d", str(dpi), "/f")
+        if code != 0:
+            raise AssertionError(f"could not set Wine's dots per inch to {dpi}")
 
     def run(self, *args, timeout=300):
         """Runs a Windows program to its end (installer, uninstaller); returns its exit code."""

@@ -12,6 +12,7 @@
 #include "FontConfigPreload.h"
 #include "Form.h"
 #include "FrameExtents.h"
+#include "PlatformFontEngine.h"
 #include "PlatformStartReport.h"
 #include "PngResource.h"
 #include "ProgramFile.h"
@@ -136,6 +137,7 @@ Application::Application(int& argc, char** argv) {
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     }
     QApplication::setPalette(QApplication::style()->standardPalette());
+    preferFormFontFamily();
 
     d->title = titleFromFileName(programFilePath());
     QCoreApplication::setApplicationName(d->title);

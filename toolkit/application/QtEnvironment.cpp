@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "QtEnvironment.h"
 
+#include "PlatformFontEngine.h"
 #include "SessionBus.h"
 
 #include <QByteArray>
@@ -16,6 +17,7 @@ void setQtEnvironment() {
     // The Fusion style, named before Qt starts: set afterwards, Qt would first look through its
     // style plugins for the desktop's style and make that, only to throw it away again.
     qputenv("QT_STYLE_OVERRIDE", "Fusion");
+    choosePlatformFontEngine();
     // Qt's AT-SPI bridge (Linux) asks once, as the accessibility bus appears, whether a screen
     // reader runs, and never again: a screen reader started after the game would find nothing
     // of it. With this the bridge puts the window on the bus always, as GTK programs do, and a

@@ -1,0 +1,24 @@
+// SPDX-FileCopyrightText: 2026 Quobbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+
+namespace toolkit {
+
+// The value of QT_QPA_PLATFORM that names the font engine chosen here for the given one: the same
+// platform with that engine among its options, or the value as it was (another platform, a fallback
+// list of platforms, or a font engine the caller chose).
+QByteArray platformWithFontEngine(const QByteArray& platform);
+
+// Names the font engine the platform plugin is to use, where its default one cannot be trusted
+// with the program's texts. Qt reads the platform's name and options once, as the QApplication
+// starts: call this before. A platform named with -platform still wins, as Qt's arguments do.
+void choosePlatformFontEngine();
+
+// Makes the family the forms are drawn in the application's default family, where the platform's
+// font database looks at every font the system has for a font of any other family. Call it once
+// the QApplication exists and before the first form.
+void preferFormFontFamily();
+
+} // namespace toolkit

@@ -1,0 +1,18 @@
+// SPDX-FileCopyrightText: 2026 Quobbel-Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "PlatformFontEngine.h"
+
+// Qt's platform plugins here have one font engine, FreeType through fontconfig: nothing to choose.
+// Fontconfig answers for fallback fonts itself, and the application's default font is the
+// desktop's, which the message boxes use.
+namespace toolkit {
+
+QByteArray platformWithFontEngine(const QByteArray& platform) {
+    return platform;
+}
+
+void choosePlatformFontEngine() {}
+
+void preferFormFontFamily() {}
+
+} // namespace toolkit
