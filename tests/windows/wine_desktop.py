@@ -104,6 +104,12 @@ class WineDesktop:
         lines = self.output(required("QUOBBEL_WINDOW_PROBE"), "--controls", caption).splitlines()
         return [line.removeprefix("control=") for line in lines[2:]]
 
+    def windows_clipboard(self):
+        """The Unicode text on Windows' clipboard as a Windows program reads it, or None while
+        another program holds the clipboard open."""
+        line = self.output(required("QUOBBEL_WINDOW_PROBE"), "--clipboard").splitlines()[0]
+        return line.removeprefix("clipboard=") if line.startswith("clipboard=") else None
+
     def windows_named(self, caption, visible_only=True, prefix=False):
         """The X windows of that caption; with visible_only False also those not mapped (as an
         icon's is not), with prefix True those whose caption starts so."""
