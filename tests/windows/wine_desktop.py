@@ -38,16 +38,17 @@ def cache_dir():
 
 class WineDesktop:
     """The shared desktop with Wine set up on it. Wine's server and services belong to the display
-    they were started on, so the prefix's server is ended before and after."""
+    they were started on, so the prefix's server is ended before and after. A test that changes
+    the prefix's settings beyond the dots per inch names a prefix of its own."""
 
-    def __init__(self):
+    def __init__(self, prefix="desktop"):
         self.desktop = shared_desktop()
         self.x = self.desktop.x
         self.wine_run = required("QUOBBEL_WINE_RUN")
         self.env = dict(self.desktop.env)
         # One locale whatever the machine's: Wine's own programs (Notepad) speak English and
         # write text in the Western code page 1252.
-        self.env.update(QUOBBEL_CACHE_DIR=cache_dir(), QUOBBEL_WINE_PREFIX="desktop",
+        self.env.update(QUOBBEL_CACHE_DIR=cache_dir(), QUOBBEL_WINE_PREFIX=prefix,
                         LANG="C.UTF-8", LC_ALL="C.UTF-8")
         self.stop_wine()
         # Wine's own dots per inch, which the pictures and places of these tests are for, also

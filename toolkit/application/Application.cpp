@@ -136,7 +136,16 @@ Application::Application(int& argc, char** argv) {
     if (QApplication::style()->name().compare(QLatin1String("Fusion"), Qt::CaseInsensitive) != 0) {
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     }
-    QApplication::setPalette(QApplication::style()->standardPalette());
+    // On Windows the window takes the system's colours (GetSysColor, which Qt's Windows theme
+    // reads into the application's palette), so that a high-contrast scheme reaches it: Fusion's
+    // standard palette is fixed light there, as Qt 6.4's Windows theme reports no dark appearance
+    // under a high-contrast scheme. Elsewhere the game keeps Fusion's palette, which follows the
+    // desktop's light or dark appearance (docs/accessibility-colours.md). Either is set as the
+    // application's own: a theme changed while the game runs would otherwise change the
+    // backgrounds under the named colours, which were measured against the old ones.
+    QApplication::setPalette(QGuiApplication::platformName() == QLatin1String("windows")
+                                 ? QApplication::palette()
+                                 : QApplication::style()->standardPalette());
     preferFormFontFamily();
 
     d->title = titleFromFileName(programFilePath());
