@@ -49,7 +49,10 @@ class MutterDesktop(Desktop):
         socket = f"{self.env['XDG_RUNTIME_DIR']}/{self.wayland_display}"
         wait_for(lambda: subprocess.run(["test", "-S", socket]).returncode == 0,
                  "mutter's Wayland socket")
-        # Keys go to the X window with the input focus.
+        # Keys go to the X window with the input focus; X gives it only to a window that is
+        # mapped, which mutter's may not be yet when it appears in the tree.
+        wait_for(lambda: "IsViewable" in self.x.run("xwininfo", "-id", str(self._output_window)),
+                 "mutter's output window to be mapped")
         self.x.run("xdotool", "windowfocus", "--sync", str(self._output_window))
         self.x.move_pointer(*PARKING)
 
