@@ -6,7 +6,7 @@
 //
 //     window_probe.exe CAPTION
 //     window_probe.exe --controls CAPTION
-//     window_probe.exe --clipboard
+//     window_probe.exe --clipboard-sequence
 //
 // The first prints one line "found=0" when no visible top-level window has exactly that caption
 // (or, for a CAPTION that ends with "*", one that starts with what comes before it), else
@@ -17,8 +17,9 @@
 // SW_SHOWMAXIMIZED 3, SW_SHOWNORMAL 1) and F 1 if it is the foreground window. A second line
 // "active=CAPTION" names the foreground window (UTF-8), empty if there is none. With --controls
 // it prints, after those, one line "control=TEXT" for each visible control in the window, with
-// its line breaks as spaces. With --clipboard it prints one line "clipboard=TEXT", the Unicode
-// text on Windows' clipboard (UTF-8), or "clipboard-busy" when another program holds it open.
+// its line breaks as spaces. With --clipboard-sequence it prints one line "sequence=N", Windows'
+// clipboard sequence number, which grows with every change of the clipboard's content; asking it
+// never waits for the clipboard's owner, as reading the content would.
 
 #include <cstdio>
 #include <cwchar>
@@ -81,32 +82,16 @@ BOOL CALLBACK printControl(HWND control, LPARAM) {
     return TRUE;
 }
 
-int printClipboard() {
-    if (!OpenClipboard(nullptr)) {
-        std::printf("clipboard-busy\n");
-        return 0;
-    }
-    std::wstring text;
-    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-        if (const auto* locked = static_cast<const wchar_t*>(GlobalLock(data))) {
-            text = locked;
-            GlobalUnlock(data);
-        }
-    }
-    CloseClipboard();
-    std::printf("clipboard=%s\n", utf8(text).c_str());
-    return 0;
-}
-
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
-    if (argc == 2 && std::wcscmp(argv[1], L"--clipboard") == 0) {
-        return printClipboard();
+    if (argc == 2 && std::wcscmp(argv[1], L"--clipboard-sequence") == 0) {
+        std::printf("sequence=%lu\n", static_cast<unsigned long>(GetClipboardSequenceNumber()));
+        return 0;
     }
     const bool controls = argc == 3 && std::wcscmp(argv[1], L"--controls") == 0;
     if (argc != 2 && !controls) {
-        std::fputs("usage: window_probe [--controls] CAPTION | --clipboard\n", stderr);
+        std::fputs("usage: window_probe [--controls] CAPTION | --clipboard-sequence\n", stderr);
         return 2;
     }
     Search search{argv[argc - 1], nullptr};

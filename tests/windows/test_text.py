@@ -118,11 +118,13 @@ class TextTest(unittest.TestCase):
         """Pastes a guess into the emptied guess box, confirms it with Enter and returns what OCR
         reads in the error box; closes the box again."""
         self.x.key("End", "BackSpace", "BackSpace", "BackSpace")
+        before = self.wine.clipboard_sequence()
         clipboard = self.x.offer_clipboard(guess.encode("utf-8"))
         self.addCleanup(self.wine.desktop.processes.end, clipboard)
         # Wine takes the X clipboard over into Windows' own in the background: pasted before that,
         # the box would get what was there before.
-        wait_until_equal(self.wine.windows_clipboard, guess, "Windows' clipboard to hold the guess")
+        wait_for(lambda: self.wine.clipboard_sequence() != before,
+                 "Windows' clipboard to take the guess over")
         # The guess box holds the whole guess: copied back out of it, the program takes the
         # clipboard over, and xclip, which has lost it, ends (an empty box copies nothing).
         self.x.key("ctrl+v", "ctrl+a", "ctrl+c")

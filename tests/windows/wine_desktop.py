@@ -105,11 +105,10 @@ class WineDesktop:
         lines = self.output(required("QUOBBEL_WINDOW_PROBE"), "--controls", caption).splitlines()
         return [line.removeprefix("control=") for line in lines[2:]]
 
-    def windows_clipboard(self):
-        """The Unicode text on Windows' clipboard as a Windows program reads it, or None while
-        another program holds the clipboard open."""
-        line = self.output(required("QUOBBEL_WINDOW_PROBE"), "--clipboard").splitlines()[0]
-        return line.removeprefix("clipboard=") if line.startswith("clipboard=") else None
+    def clipboard_sequence(self):
+        """Windows' clipboard sequence number, which grows with every change of its content."""
+        line = self.output(required("QUOBBEL_WINDOW_PROBE"), "--clipboard-sequence").splitlines()[0]
+        return int(line.removeprefix("sequence="))
 
     def windows_named(self, caption, visible_only=True, prefix=False):
         """The X windows of that caption; with visible_only False also those not mapped (as an
