@@ -5,11 +5,10 @@ in a Wine prefix of its own so that the other tests keep Wine's default colours:
 the scheme's black, and every text that names a colour of its own in the form (the navy heading,
 the black prompt and result panel) reads on it, as measured off the screen."""
 
-import subprocess
 import unittest
 from collections import Counter
 
-from wine_desktop import CAPTION, WineDesktop, required
+from wine_desktop import CAPTION, WineDesktop
 
 # The system colours of "High Contrast Black" as Windows writes them (HKCU\Control Panel\Colors),
 # which GetSysColor gives the programs started after them.
@@ -76,11 +75,7 @@ class HighContrastTest(unittest.TestCase):
                                 "/t", "REG_SZ", "/d", value, "/f")
             if code != 0:
                 raise AssertionError(f"could not set the system colour {name}")
-        folder = cls.wine.desktop.folder / "contrast"
-        folder.mkdir()
-        subprocess.run(["unzip", "-q", required("QUOBBEL_WINDOWS_ZIP"), "-d", str(folder)],
-                       check=True)
-        (unpacked,) = folder.iterdir()
+        unpacked = cls.wine.unpack_portable("contrast")
         cls.program = unpacked / "pQuobbel1.exe"
 
     @classmethod

@@ -5,11 +5,10 @@
 program runs from there, without the build's DLL folders, as a player's copy would."""
 
 import shutil
-import subprocess
 import sys
 import unittest
 
-from wine_desktop import CAPTION, E2E, WineDesktop, required
+from wine_desktop import CAPTION, E2E, WineDesktop
 
 sys.path.insert(0, str(E2E))
 from quobbel_e2e.waiting import wait_for, wait_until_equal  # noqa: E402
@@ -30,11 +29,7 @@ class PortableTest(unittest.TestCase):
     def setUpClass(cls):
         cls.wine = WineDesktop()
         cls.x = cls.wine.x
-        folder = cls.wine.desktop.folder / "portable"
-        folder.mkdir()
-        subprocess.run(["unzip", "-q", required("QUOBBEL_WINDOWS_ZIP"), "-d", str(folder)],
-                       check=True)
-        (unpacked,) = folder.iterdir()
+        unpacked = cls.wine.unpack_portable("portable")
         cls.unpacked = unpacked
         cls.program = unpacked / PROGRAM
         shutil.copy(unpacked / "pQuobbel1.exe", cls.program)

@@ -15,7 +15,7 @@ import tempfile
 import unittest
 from pathlib import Path
 
-from wine_desktop import CAPTION, E2E, WineDesktop, required
+from wine_desktop import CAPTION, E2E, WineDesktop
 
 sys.path.insert(0, str(E2E))
 from quobbel_e2e.waiting import wait_for, wait_until_equal  # noqa: E402
@@ -84,11 +84,7 @@ class TextTest(unittest.TestCase):
         cls.wine = WineDesktop()
         cls.x = cls.wine.x
         cls.wine.env["FONTCONFIG_FILE"] = desktop_fonts_config()
-        folder = cls.wine.desktop.folder / "portable"
-        folder.mkdir()
-        subprocess.run(["unzip", "-q", required("QUOBBEL_WINDOWS_ZIP"), "-d", str(folder)],
-                       check=True)
-        (unpacked,) = folder.iterdir()
+        unpacked = cls.wine.unpack_portable("portable")
         cls.program = unpacked / "pQuobbel1.exe"
 
     @classmethod

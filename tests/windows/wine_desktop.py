@@ -55,6 +55,16 @@ class WineDesktop:
         # after a run that changed them and was cut short.
         self.set_dpi(96)
 
+    def unpack_portable(self, name):
+        """Unpacks the portable zip into a folder of that name in the desktop's own folder and
+        returns the folder the zip holds (with pQuobbel1.exe in it)."""
+        folder = self.desktop.folder / name
+        folder.mkdir()
+        subprocess.run(["unzip", "-q", required("QUOBBEL_WINDOWS_ZIP"), "-d", str(folder)],
+                       check=True)
+        (unpacked,) = folder.iterdir()
+        return unpacked
+
     def stop_wine(self):
         subprocess.run([self.wine_run, "--stop"], env=self.env, check=True,
                        stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, timeout=120)
