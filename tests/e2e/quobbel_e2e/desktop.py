@@ -225,15 +225,21 @@ def _libexec(name):
     return found
 
 
-_desktop = None
+_desktops = {}
+
+
+def shared(kind, *arguments):
+    """The one desktop of this test process made as kind(*arguments), started on first use and
+    kept until the process ends."""
+    key = (kind, arguments)
+    if key not in _desktops:
+        # A terminating signal unwinds like Ctrl+C, so that the clean-up at exit still runs.
+        for sig in (signal.SIGTERM, signal.SIGHUP):
+            signal.signal(sig, signal.default_int_handler)
+        _desktops[key] = kind(*arguments)
+    return _desktops[key]
 
 
 def shared_desktop():
     """The one desktop of this test process, started on first use."""
-    global _desktop
-    if _desktop is None:
-        # A terminating signal unwinds like Ctrl+C, so that the clean-up at exit still runs.
-        for sig in (signal.SIGTERM, signal.SIGHUP):
-            signal.signal(sig, signal.default_int_handler)
-        _desktop = Desktop()
-    return _desktop
+    return shared(Desktop)

@@ -9,11 +9,10 @@ Mutter tells no client, and no test, where it put a window: where the windows ar
 screen, from the pixels of mutter's output."""
 
 import re
-import signal
 import subprocess
 
 from .case import GameTestCase
-from .desktop import Desktop
+from .desktop import Desktop, shared
 from .game import CAPTION, Game
 from .waiting import wait_for
 
@@ -128,18 +127,9 @@ class MutterGame(Game):
         return window
 
 
-_desktops = {}
-
-
 def shared_mutter_desktop(scale=1):
-    """The one mutter desktop of this test process for that output scale, started on first
-    use."""
-    if scale not in _desktops:
-        # A terminating signal unwinds like Ctrl+C, so that the clean-up at exit still runs.
-        for sig in (signal.SIGTERM, signal.SIGHUP):
-            signal.signal(sig, signal.default_int_handler)
-        _desktops[scale] = MutterDesktop(scale)
-    return _desktops[scale]
+    """The one mutter desktop of this test process for that output scale, started on first use."""
+    return shared(MutterDesktop, scale)
 
 
 class MutterTestCase(GameTestCase):

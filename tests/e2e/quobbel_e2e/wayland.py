@@ -10,11 +10,10 @@ every surface with its role, its client's process id, its title and its place on
 Its XWayland gives the session a DISPLAY of its own, as a GNOME session has one."""
 
 import re
-import signal
 import subprocess
 
 from .case import GameTestCase
-from .desktop import Desktop
+from .desktop import Desktop, shared
 from .game import CAPTION, Game
 from .waiting import wait_for
 from .x11 import X11
@@ -279,18 +278,9 @@ class WaylandGame(Game):
         return self.tooltip_view()
 
 
-_desktops = {}
-
-
 def shared_wayland_desktop(scale=1):
-    """The one Wayland desktop of this test process for that output scale, started on first
-    use."""
-    if scale not in _desktops:
-        # A terminating signal unwinds like Ctrl+C, so that the clean-up at exit still runs.
-        for sig in (signal.SIGTERM, signal.SIGHUP):
-            signal.signal(sig, signal.default_int_handler)
-        _desktops[scale] = WaylandDesktop(scale)
-    return _desktops[scale]
+    """The one Wayland desktop of this test process for that output scale, started on first use."""
+    return shared(WaylandDesktop, scale)
 
 
 class WaylandTestCase(GameTestCase):
