@@ -20,12 +20,15 @@
 #                                          ended; fails if it is still running after SECONDS.
 #                                          `wait PID` then gives its exit status.
 #
-# XVFB_SCREEN sets the screen's size and depth (default 1280x1024x24). QUOBBEL_XVFB_DISPLAY
-# (":57" or "57") names the display number to take instead of a free one Xvfb picks, e.g. to
-# reach the session from another shell; the session fails if that display is taken. The session's
-# own commands do not see it, so a session started inside picks its own. The servers' logs are
+# Xvfb is started by scripts/xvfb-server.sh. XVFB_SCREEN sets the screen's size and depth (default
+# 1280x1024x24). QUOBBEL_DISPLAYS (e.g. 400-449) keeps the display number to that range.
+# QUOBBEL_XVFB_DISPLAY (":57" or "57") names the display number to take instead of a free one,
+# e.g. to reach the session from another shell; the session fails if that display is taken. The
+# session's own commands do not see it, so a session started inside picks its own. The servers' logs are
 # kept in a temporary folder that the session removes again; with XVFB_SESSION_KEEP_LOGS=1 it is
 # left.
+
+_XVFB_SESSION_SCRIPTS=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 _xvfb_session_fail() {
     echo "xvfb-session: $*" >&2
@@ -94,17 +97,6 @@ xvfb_session_start() {
         fi
     done
 
-    # The display asked for, or none: then Xvfb picks a free one.
-    local asked=()
-    if [[ -n ${QUOBBEL_XVFB_DISPLAY:-} ]]; then
-        if ! [[ ${QUOBBEL_XVFB_DISPLAY#:} =~ ^[0-9]+$ ]]; then
-            echo "xvfb-session: QUOBBEL_XVFB_DISPLAY='$QUOBBEL_XVFB_DISPLAY'" \
-                "is no display number (e.g. :57)" >&2
-            return 1
-        fi
-        asked=(":$((10#${QUOBBEL_XVFB_DISPLAY#:}))")
-    fi
-
     _XVFB_SESSION_OWNED_PIDS=()
     _XVFB_SESSION_DIR=$(mktemp -d "${TMPDIR:-/tmp}/xvfb-session.XXXXXX")
     trap xvfb_session_stop EXIT
@@ -112,13 +104,12 @@ xvfb_session_start() {
     trap 'exit 130' INT
     trap 'exit 143' TERM
 
-    # -displayfd: Xvfb picks the first free display number (unless one is asked for) and writes it
-    # once it accepts clients. The file is there before Xvfb starts, so that it can be read before
-    # Xvfb has written it.
+    # The server reports its display number once it accepts clients. The file is there before the
+    # server starts, so that it can be read before the number is in it.
     : >"$_XVFB_SESSION_DIR/display"
-    Xvfb ${asked[@]+"${asked[@]}"} -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" \
-        -nolisten tcp -noreset \
-        3>>"$_XVFB_SESSION_DIR/display" </dev/null >"$_XVFB_SESSION_DIR/xvfb.log" 2>&1 &
+    bash "$_XVFB_SESSION_SCRIPTS/xvfb-server.sh" --screen "${XVFB_SCREEN:-1280x1024x24}" \
+        --displayfd 3 3>>"$_XVFB_SESSION_DIR/display" \
+        </dev/null >"$_XVFB_SESSION_DIR/xvfb.log" 2>&1 &
     _XVFB_SESSION_XVFB_PID=$!
 
     local tries number=""
@@ -129,7 +120,7 @@ xvfb_session_start() {
         sleep 0.1
     done
     if ! [[ $number =~ ^[0-9]+$ ]]; then
-        _xvfb_session_fail "Xvfb did not start${asked[0]:+ on ${asked[0]}}"
+        _xvfb_session_fail "Xvfb did not start"
         return 1
     fi
     export DISPLAY=":$number"

@@ -9,6 +9,7 @@
 set -uo pipefail
 
 program=$1
+scripts=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../scripts" && pwd)
 folder=$(mktemp -d)
 x_servers=()
 trap 'kill "${x_servers[@]}" 2>/dev/null; rm -rf "$folder"' EXIT
@@ -52,7 +53,7 @@ start_x_server() {
     local depth=$1
     local fifo="$folder/display-$depth"
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 "1280x1024x$depth" -nolisten tcp 3>"$fifo" \
+    bash "$scripts/xvfb-server.sh" --screen "1280x1024x$depth" --displayfd 3 3>"$fifo" \
         >"$folder/xvfb-$depth.log" 2>&1 </dev/null &
     x_servers+=($!)
     local number=

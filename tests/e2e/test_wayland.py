@@ -39,13 +39,16 @@ class WaylandTest(WaylandTestCase):
         for session, env in (("WAYLAND_DISPLAY and DISPLAY set", {}),
                              ("WAYLAND_DISPLAY alone", {"DISPLAY": None})):
             with self.subTest(session):
+                if "DISPLAY" not in env:
+                    self.need_xwayland()
                 game = self.start_and_show(env=env)
                 window = game.window()
                 # A surface of the game's own process in weston's scene, and no X window through
                 # XWayland.
                 self.assertEqual(window.role, "xdg_toplevel")
                 self.assertEqual(window.pid, game.pid)
-                self.assertEqual(self.desktop.xwayland.windows_of(game.pid), [])
+                if self.desktop.xwayland is not None:
+                    self.assertEqual(self.desktop.xwayland.windows_of(game.pid), [])
                 self.assertEqual(game.client_area()[2:], CLIENT_SIZE)
                 self.assertEqual(game.output(), "")
                 game.stop()
@@ -121,6 +124,7 @@ class WaylandTest(WaylandTestCase):
     def test_on_xwayland_the_unanswered_frame_probe_goes(self):
         # Qt's X11 platform chosen by hand: weston's XWayland never answers the request for the
         # frame's extents, and the probe gives up after a second.
+        self.need_xwayland()
         game = self.start_game(env={"QT_QPA_PLATFORM": "xcb"})
         xwayland = self.desktop.xwayland
         wait_for(lambda: xwayland.windows_of(game.pid, caption_pattern(CAPTION), True),

@@ -49,19 +49,11 @@ _INHERITED_NOT = (
 )
 
 # Names the display number the desktop's Xvfb takes (":57" or "57"), as for
-# scripts/xvfb-session.sh; unset, Xvfb picks a free one. Only for one test file at a time.
+# scripts/xvfb-session.sh; unset, a free one is taken. Only for one test file at a time.
 DISPLAY_VARIABLE = "QUOBBEL_XVFB_DISPLAY"
 
-
-def asked_display():
-    """The display named by QUOBBEL_XVFB_DISPLAY, as ":N", or None when none is."""
-    value = os.environ.get(DISPLAY_VARIABLE, "")
-    if not value:
-        return None
-    number = value.removeprefix(":")
-    if not (number.isascii() and number.isdigit()):
-        raise AssertionError(f"{DISPLAY_VARIABLE}={value!r} is no display number (e.g. :57)")
-    return f":{int(number)}"
+# Starts Xvfb as every X session of the project does, inside QUOBBEL_DISPLAYS where that is set.
+XVFB_SERVER = Path(__file__).resolve().parents[3] / "scripts" / "xvfb-server.sh"
 
 
 class Desktop:
@@ -119,11 +111,11 @@ class Desktop:
             data += chunk
         return data.decode().strip()
 
-    def _start_server(self, name, args, report_fd=None):
+    def _start_server(self, name, args, report_fd=None, env=None):
         with self._log(name) as log:
             process = self.processes.start(
                 args,
-                env=self.env,
+                env=self.env if env is None else env,
                 stdin=subprocess.DEVNULL,
                 stdout=log,
                 stderr=log,
@@ -133,19 +125,19 @@ class Desktop:
         return process
 
     def _start_x_server(self):
-        # -displayfd: the server picks a free display number itself, so test files running at
-        # the same time never share one; it reports the number once it accepts clients, also when
-        # the number was asked for.
-        asked = asked_display()
+        # The server takes a free display number itself, so test files running at the same time
+        # never share one, and reports it once it accepts clients. The display asked for reaches
+        # the server alone, not the programs on the desktop.
+        asked = os.environ.get(DISPLAY_VARIABLE)
         read_end, write_end = os.pipe()
         try:
             width, height = SCREEN_SIZE
             self._start_server(
                 "xvfb",
-                ["Xvfb", *([asked] if asked else []), "-displayfd", str(write_end),
-                 "-screen", "0", f"{width}x{height}x24", "-dpi", "96", "-nolisten", "tcp",
-                 "-noreset"],
+                ["bash", str(XVFB_SERVER), "--screen", f"{width}x{height}x24",
+                 "--displayfd", str(write_end)],
                 report_fd=write_end,
+                env={**self.env, **({DISPLAY_VARIABLE: asked} if asked else {})},
             )
             os.close(write_end)
             write_end = -1

@@ -7,13 +7,16 @@ Weston's X11 backend shows its output in one X window and takes the X input sent
 so the XTEST input of the X tools reaches weston's seat and from there the game, a native Wayland
 client. Weston runs with its debug protocol, through which weston-debug reads its scene graph:
 every surface with its role, its client's process id, its title and its place on the output.
-Its XWayland gives the session a DISPLAY of its own, as a GNOME session has one."""
+Its XWayland gives the session a DISPLAY of its own, as a GNOME session has one. Weston takes the
+first free display number from :0 for it and cannot be told another, so where QUOBBEL_DISPLAYS
+keeps the run to a range weston runs without XWayland, and the tests that need it are skipped."""
 
 import re
 import subprocess
 
 from .case import GameTestCase
 from .desktop import Desktop, shared
+from .displays import RANGE_VARIABLE, display_range
 from .game import CAPTION, Game
 from .waiting import wait_for
 from .x11 import X11
@@ -106,7 +109,7 @@ class WaylandDesktop(Desktop):
             "weston",
             ["weston", f"--config={self.folder / 'weston.ini'}", "--backend=x11-backend.so",
              "--use-pixman", f"--width={width}", f"--height={height}", f"--scale={self.scale}",
-             f"--socket={self.wayland_display}", "--xwayland", "--debug",
+             f"--socket={self.wayland_display}", *self._xwayland_option(), "--debug",
              f"--log={self.folder / 'weston.log'}"],
         )
         self.env["WAYLAND_DISPLAY"] = self.wayland_display
@@ -118,14 +121,19 @@ class WaylandDesktop(Desktop):
         wait_for(lambda: any(v.description.startswith("background") for v in self.scene()),
                  "weston's desktop shell")
         # The X tools go on working on the Xvfb display; the game gets XWayland's.
-        self.xwayland_display = wait_for(self._xwayland_display, "weston's XWayland display")
-        self.xwayland = X11({**self.env, "DISPLAY": self.xwayland_display}, self.processes)
+        if self._xwayland_option():
+            self.xwayland_display = wait_for(self._xwayland_display, "weston's XWayland display")
+            self.xwayland = X11({**self.env, "DISPLAY": self.xwayland_display}, self.processes)
         # Keys go to the X window with the input focus; the pointer enters weston's output from
         # outside, which is when weston starts to follow it.
         self.x.run("xdotool", "windowfocus", "--sync", self._output_window)
         self.x.move_pointer(*PARKING)
         self.x.move_pointer(OUTPUT_PIXELS[0] // 2, OUTPUT_PIXELS[1] // 2)
         wait_for(lambda: self.pointer_view() is not None, "weston's pointer to follow X's")
+
+    @staticmethod
+    def _xwayland_option():
+        return [] if display_range() is not None else ["--xwayland"]
 
     def _xwayland_display(self):
         log = (self.folder / "weston.log").read_text(errors="replace")
@@ -297,3 +305,8 @@ class WaylandTestCase(GameTestCase):
         game = WaylandGame(self.desktop, **options)
         self.addCleanup(game.stop)
         return game
+
+    def need_xwayland(self):
+        """Skips the test where weston runs without XWayland (see above)."""
+        if self.desktop.xwayland is None:
+            self.skipTest(f"weston's XWayland cannot be kept to {RANGE_VARIABLE}")
