@@ -19,6 +19,9 @@
 # so Wine's own start is in both figures alike. A third row times the floor with Qt's FreeType
 # font engine, which the game chooses on Windows, apart from the game's own work.
 set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=../scripts/usage.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/usage.sh"
+usage_answer_help "$0" "$@"
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 pairs=21
@@ -26,8 +29,7 @@ while (($# > 0)); do
     case $1 in
     --pairs) pairs=$2; shift 2 ;;
     --quick) pairs=1; shift ;;
-    -h | --help) sed -n '4,/^set/s/^# \{0,1\}//p' "${BASH_SOURCE[0]}" | sed '$d'; exit 0 ;;
-    *) echo "run-wine.sh: unknown argument $1 (see --help)" >&2; exit 2 ;;
+    *) usage_refuse "$0" "unknown argument '$1'" ;;
     esac
 done
 

@@ -19,6 +19,9 @@
 # Start-up and response run on a private Xvfb with openbox (scripts/xvfb-session.sh), which ends
 # with the script.
 set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=../scripts/usage.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/usage.sh"
+usage_answer_help "$0" "$@"
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=build
@@ -34,8 +37,7 @@ while (($# > 0)); do
     --samples) samples=$2; shift 2 ;;
     --bus) bus=1; shift ;;
     --quick) quick=1; pairs=1; samples=10; min_time=0.001; shift ;;
-    -h | --help) sed -n '2,/^$/s/^# \{0,1\}//p' "${BASH_SOURCE[0]}"; exit 0 ;;
-    *) echo "run.sh: unknown argument $1 (see --help)" >&2; exit 2 ;;
+    *) usage_refuse "$0" "unknown argument '$1'" ;;
     esac
 done
 [[ $build == /* ]] || build=$root/$build

@@ -13,6 +13,9 @@
 #
 # Further arguments go to `cmake --build`, e.g. `scripts/build.sh --target ui_soak_test`.
 set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=usage.sh
+source "$(dirname "${BASH_SOURCE[0]}")/usage.sh"
+usage_answer_help "$0" "$@"
 
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 

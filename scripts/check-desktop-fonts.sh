@@ -12,6 +12,9 @@
 #
 # Extra arguments go to ctest, e.g. `scripts/check-desktop-fonts.sh -R message_dialog`.
 set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=usage.sh
+source "$(dirname "${BASH_SOURCE[0]}")/usage.sh"
+usage_answer_help "$0" "$@"
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$root/build

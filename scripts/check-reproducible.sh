@@ -19,6 +19,9 @@
 # too. Exits non-zero if any file differs or is made by one build only, or if hardening lacks;
 # the two builds' packages and logs, and the first build, are left in build-reproducible/.
 set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=usage.sh
+source "$(dirname "${BASH_SOURCE[0]}")/usage.sh"
+usage_answer_help "$0" "$@"
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
@@ -27,6 +30,9 @@ windows=1
 if [[ ${1:-} == --linux-only ]]; then
     windows=0
     shift
+fi
+if (($# > 1)) || [[ ${1:-} == -* ]]; then
+    usage_refuse "$0" "unknown argument '$1'"
 fi
 commit=$(git rev-parse --verify "${1:-HEAD}^{commit}")
 

@@ -8,6 +8,9 @@
 # a failed assertion included, fails the test that caused it.
 # Extra arguments go to ctest, e.g. `scripts/check-sanitizers.sh -R soak`.
 set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=usage.sh
+source "$(dirname "${BASH_SOURCE[0]}")/usage.sh"
+usage_answer_help "$0" "$@"
 
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 

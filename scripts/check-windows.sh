@@ -7,6 +7,10 @@
 # a private Xvfb with openbox the portable zip and the installer (packed from this build).
 # Exits non-zero if anything fails.
 set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=usage.sh
+source "$(dirname "${BASH_SOURCE[0]}")/usage.sh"
+usage_answer_help "$0" "$@"
+(($# == 0)) || usage_refuse "$0" "unknown argument '$1'"
 
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 

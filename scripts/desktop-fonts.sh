@@ -17,6 +17,9 @@
 #
 # The cache is ${QUOBBEL_CACHE_DIR:-${XDG_CACHE_HOME:-~/.cache}/quobbel}/desktop-fonts/.
 set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=usage.sh
+source "$(dirname "${BASH_SOURCE[0]}")/usage.sh"
+usage_answer_help "$0" "$@"
 
 preferred=noto
 emoji=0
@@ -24,10 +27,7 @@ for argument in "$@"; do
     case $argument in
     noto | cantarell) preferred=$argument ;;
     --emoji) emoji=1 ;;
-    *)
-        echo "desktop-fonts: usage: $0 [noto|cantarell] [--emoji]" >&2
-        exit 2
-        ;;
+    *) usage_refuse "$0" "unknown argument '$argument'" ;;
     esac
 done
 case $preferred in

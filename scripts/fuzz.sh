@@ -9,6 +9,12 @@
 # Exits non-zero on a finding; the input that caused it is left as build-fuzz/crash-* and can be
 # replayed with build-fuzz/text_zu_zahl_fuzz <file>.
 set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=usage.sh
+source "$(dirname "${BASH_SOURCE[0]}")/usage.sh"
+usage_answer_help "$0" "$@"
+if (($# > 1)) || ! [[ ${1:-60} =~ ^[0-9]+$ ]]; then
+    usage_refuse "$0" "unknown argument '$1'"
+fi
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 seconds=${1:-60}

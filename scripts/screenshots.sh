@@ -6,6 +6,12 @@
 # the main window, the error box, a tooltip and the information dialog, at 96 and at 144 dpi,
 # each on an invisible X server with openbox.
 set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=usage.sh
+source "$(dirname "${BASH_SOURCE[0]}")/usage.sh"
+usage_answer_help "$0" "$@"
+if (($# > 1)) || [[ ${1:-} == -* ]]; then
+    usage_refuse "$0" "unknown argument '$1'"
+fi
 
 # A folder named on the command line is taken from where the script was started.
 output=${1:+$(realpath -m -- "$1")}

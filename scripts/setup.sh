@@ -16,6 +16,9 @@
 # Runs apt-get directly as root, through `sudo -n` otherwise; if neither is possible it names the
 # missing packages and fails.
 set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=usage.sh
+source "$(dirname "${BASH_SOURCE[0]}")/usage.sh"
+usage_answer_help "$0" "$@"
 
 lists=$(cd "$(dirname "${BASH_SOURCE[0]}")/packages" && pwd)
 export DEBIAN_FRONTEND=noninteractive
@@ -27,8 +30,7 @@ else
 fi
 for group in "${groups[@]}"; do
     if [[ ! -f $lists/$group.txt ]]; then
-        echo "setup: there is no package group '$group' (scripts/packages/$group.txt)" >&2
-        exit 2
+        usage_refuse "$0" "there is no package group '$group' (scripts/packages/$group.txt)"
     fi
 done
 

@@ -15,6 +15,9 @@
 #
 # ./check runs it with the defaults; the long run is `scripts/stress.sh --copies 4 --repeat 20`.
 set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=usage.sh
+source "$(dirname "${BASH_SOURCE[0]}")/usage.sh"
+usage_answer_help "$0" "$@"
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 copies=3
@@ -25,8 +28,7 @@ while (($# > 0)); do
     --copies) copies=$2; shift 2 ;;
     --repeat) repeat=$2; shift 2 ;;
     --build) build=$(realpath -m -- "$2"); shift 2 ;;
-    -h | --help) sed -n '2,/^$/s/^# \{0,1\}//p' "${BASH_SOURCE[0]}"; exit 0 ;;
-    *) echo "stress: unknown argument $1 (see --help)" >&2; exit 2 ;;
+    *) usage_refuse "$0" "unknown argument '$1'" ;;
     esac
 done
 

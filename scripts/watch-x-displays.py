@@ -35,8 +35,8 @@ from quobbel_e2e.displays import display_range  # noqa: E402
 PR_SET_CHILD_SUBREAPER = 36
 
 
-def usage():
-    print(__doc__.split("\n\n", 1)[1].split("A display appears")[0].rstrip(), file=sys.stdout)
+def usage(file=sys.stdout):
+    print(__doc__.split("A display appears")[0].rstrip(), file=file)
 
 
 def displays_now():
@@ -110,16 +110,13 @@ def main(arguments):
     if arguments[:1] in (["-h"], ["--help"]):
         usage()
         return 0
-    if len(arguments) < 2:
-        usage()
-        return 2
     try:
-        allowed = display_range(arguments[0])
+        allowed = display_range(arguments[0]) if len(arguments) >= 2 else None
     except ValueError as error:
         print(f"watch-x-displays: {error}", file=sys.stderr)
-        return 2
+        allowed = None
     if allowed is None:
-        usage()
+        usage(sys.stderr)
         return 2
 
     ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)

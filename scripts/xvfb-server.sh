@@ -19,22 +19,22 @@ set -euo pipefail
 
 say() { echo "xvfb-server: $*" >&2; }
 
-usage() { sed -n '4,/^[^#]/{/^#/s/^# \{0,1\}//p}' "${BASH_SOURCE[0]}"; }
+# shellcheck source-path=SCRIPTDIR source=usage.sh
+source "$(dirname "${BASH_SOURCE[0]}")/usage.sh"
+usage_answer_help "$0" "$@"
 
 screen=1280x1024x24
 report_fd=
 number=
 while (($# > 0)); do
     case $1 in
-    -h | --help) usage; exit 0 ;;
     --screen) screen=${2:?--screen needs WIDTHxHEIGHTxDEPTH}; shift 2 ;;
     --displayfd) report_fd=${2:?--displayfd needs a file descriptor}; shift 2 ;;
-    *) usage >&2; exit 2 ;;
+    *) usage_refuse "$0" "unknown argument '$1'" ;;
     esac
 done
 if ! [[ $report_fd =~ ^[0-9]+$ ]]; then
-    usage >&2
-    exit 2
+    usage_refuse "$0" "--displayfd FD is needed"
 fi
 
 # The display numbers to try, in order; none: Xvfb's own choice.
@@ -78,6 +78,7 @@ folder=$(mktemp -d "${TMPDIR:-/tmp}/xvfb-server.XXXXXX")
 server=
 trap 'rm -rf "$folder"' EXIT
 # Ends the server, waits until it has gone (and given its display back), and exits with $1.
+# shellcheck disable=SC2317 # called by the traps
 stop() {
     if [[ -n $server ]]; then
         kill -TERM "$server" 2>/dev/null || true

@@ -190,18 +190,14 @@ xvfb_session_stop() {
     unset _XVFB_SESSION_DIR _XVFB_SESSION_OUTER_ENV _XVFB_SESSION_OUTER_ENV_SAVED
 }
 
-_xvfb_session_usage() {
-    sed -n '2,/^$/s/^# \{0,1\}//p' "${BASH_SOURCE[0]}"
-}
-
 _xvfb_session_main() {
-    if (($# == 0)); then
-        _xvfb_session_usage >&2
-        return 2
-    fi
-    if [[ $1 == -h || $1 == --help ]]; then
-        _xvfb_session_usage
-        return 0
+    # shellcheck source-path=SCRIPTDIR source=usage.sh
+    source "$_XVFB_SESSION_SCRIPTS/usage.sh"
+    # Only its own first argument: the command's arguments are the command's.
+    usage_answer_help "$0" "${1:-}"
+    if (($# == 0)) || [[ $1 == -* ]]; then
+        # shellcheck disable=SC2016 # expanded: the quotes are inside double quotes
+        usage_refuse "$0" "${1:+unknown argument '$1'}"
     fi
     xvfb_session_start
     echo "xvfb-session: Xvfb and openbox on $DISPLAY" >&2

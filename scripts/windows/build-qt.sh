@@ -22,6 +22,10 @@
 # source is made from it (packaging/windows). A build made before it was kept gets its source
 # fetched once, of the same Debian version. Needs the packages of scripts/packages/windows.txt.
 set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=../usage.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../usage.sh"
+usage_answer_help "$0" "$@"
+(($# == 0)) || usage_refuse "$0" "unknown argument '$1'"
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 toolchain=$root/cmake/toolchains/mingw-w64-x86_64.cmake

@@ -11,6 +11,9 @@
 #
 # Needs the packages of the groups build, run and windows (scripts/setup.sh build run windows).
 set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=../usage.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../usage.sh"
+usage_answer_help "$0" "$@"
 
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 

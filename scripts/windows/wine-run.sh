@@ -12,6 +12,8 @@
 # which the Windows side sees as QT_*. QtTest and qDebug write to standard error, not to the
 # debugger, and Qt's offscreen platform finds Liberation Sans. Exits with the program's status.
 set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=../usage.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../usage.sh"
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=wine-env.sh
@@ -23,6 +25,8 @@ windows_path() {
     echo "Z:${path//\//\\}"
 }
 
+# Only its own options: the program's arguments are the program's.
+usage_answer_help "$0" "${1:-}"
 if [[ ${1:-} == --stop ]]; then
     wine_setup_variables
     wine_stop
@@ -34,9 +38,9 @@ while [[ ${1:-} == --dll-dir ]]; do
     path+=("$(windows_path "$2")")
     shift 2
 done
-if (($# == 0)); then
-    echo "usage: wine-run.sh [--dll-dir DIR]... PROGRAM [ARGUMENTS...]" >&2
-    exit 2
+if (($# == 0)) || [[ $1 == -* ]]; then
+    # shellcheck disable=SC2016 # expanded: the quotes are inside double quotes
+    usage_refuse "$0" "${1:+unknown argument '$1'}"
 fi
 
 for name in $(compgen -e); do
