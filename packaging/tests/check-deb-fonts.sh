@@ -21,10 +21,11 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # What `apt-get install ./quobbel.deb` installs on a system without any package: its "Inst" lines,
-# each a name and a version.
+# each a name and a version. A simulation takes no lock, and apt keeps its caches in memory, so
+# that the system's stay those of its own status.
 : >"$work/status"
-apt-get --simulate --quiet -o Dir::State::status="$work/status" \
-    -o APT::Install-Recommends=false install "$deb" >"$work/apt.log" 2>&1 ||
+apt-get --simulate --quiet -o Dir::State::status="$work/status" -o Dir::Cache::pkgcache= \
+    -o Dir::Cache::srcpkgcache= -o APT::Install-Recommends=false install "$deb" >"$work/apt.log" 2>&1 ||
     fail "apt could not install the package on an empty system: $(cat "$work/apt.log")"
 package=$(dpkg-deb --field "$deb" Package)
 awk -v self="$package" '$1 == "Inst" && $2 != self { sub(/^\(/, "", $3); print $2, $3 }' \
