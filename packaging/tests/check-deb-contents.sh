@@ -20,9 +20,16 @@ field() {
 [ "$(field Package)" = quobbel ] || fail "package name: $(field Package)"
 [ "$(field Section)" = games ] || fail "section: $(field Section)"
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "architecture: $(field Architecture)"
-depends=$(field Depends)
-for package in fonts-liberation qt6-wayland qt6-translations-l10n libc6 libqt6core6 libqt6gui6 libqt6widgets6; do
-    grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
+depends=$(field Depends) recommends=$(field Recommends)
+listed() {
+    grep -Eq "(^|, )$1( |,|$)" <<<"$2"
+}
+for package in fonts-liberation fonts-dejavu-core libc6 libqt6core6 libqt6gui6 libqt6widgets6; do
+    listed "$package" "$depends" || fail "Depends lacks $package: $depends"
+done
+for package in qt6-wayland qt6-translations-l10n; do
+    listed "$package" "$recommends" || fail "Recommends lacks $package: $recommends"
+    ! listed "$package" "$depends" || fail "Depends has $package, which is only recommended: $depends"
 done
 
 root=$(mktemp -d)
