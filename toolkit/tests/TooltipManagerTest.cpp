@@ -3,7 +3,6 @@
 
 #include "TooltipManager.h"
 
-#include "ApplicationServices.h"
 #include "Edit.h"
 #include "GlyphButton.h"
 #include "GuiTestMain.h"
@@ -19,8 +18,10 @@
 #include <QApplicationStateChangeEvent>
 #include <QCursor>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QShortcut>
 #include <QTest>
+#include <QTimer>
 
 using namespace std::chrono_literals;
 using toolkit::TooltipManager;
@@ -111,8 +112,40 @@ public:
     std::vector<qint64> hides;
 };
 
+// The application's own manager, a child of Qt's application object.
 TooltipManager& applicationTooltips() {
-    return toolkit::applicationTooltips();
+    auto* tips = qApp->findChild<TooltipManager*>(QString(), Qt::FindDirectChildrenOnly);
+    if (tips == nullptr) {
+        qFatal("the application object has no tooltip manager");
+    }
+    return *tips;
+}
+
+// The manager's tip window while it shows, found where Qt lists the top-level windows: a tooltip
+// window other than Qt's own tip label.
+QLabel* shownTip() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* label = qobject_cast<QLabel*>(window);
+        if (label != nullptr && label->windowType() == Qt::ToolTip && label->isVisible() &&
+            label->objectName() != QLatin1String("qtooltip_label")) {
+            return label;
+        }
+    }
+    return nullptr;
+}
+
+QString shownText() {
+    const QLabel* tip = shownTip();
+    return tip != nullptr ? tip->text() : QString();
+}
+
+// A tooltip is due: the pointer rests on a control with one, and the manager's pause runs.
+bool tipDue(const TooltipManager& tips) {
+    const auto* pause = tips.findChild<QTimer*>(QStringLiteral("tooltipPause"));
+    if (pause == nullptr) {
+        qFatal("the tooltip manager has no pause timer");
+    }
+    return pause->isActive();
 }
 
 // A manager with a test's own timings; the application's manager steps aside meanwhile.
@@ -171,6 +204,20 @@ private:
         Q_ASSERT(widget != nullptr);
         return widget;
     }
+    // The control whose tooltip shows, else nullptr; every control of the fixture has a tip of
+    // its own.
+    QWidget* tipControl() const {
+        const QLabel* tip = shownTip();
+        if (tip == nullptr) {
+            return nullptr;
+        }
+        for (QWidget* widget : fixture->findChildren<QWidget*>()) {
+            if (widget->toolTip() == tip->text()) {
+                return widget;
+            }
+        }
+        return nullptr;
+    }
     void moveTo(const QString& name, QPoint at = {}) { QTest::mouseMove(control(name), at); }
     void moveToBackground() { QTest::mouseMove(fixture.get(), Fixture::background); }
     void moveOutOfTheWindow() {
@@ -201,20 +248,20 @@ private slots:
         QCOMPARE(timing.hidePause, 2500ms);
 
         moveTo("edit");
-        QTRY_VERIFY_WITH_TIMEOUT(tips.tipWindow() != nullptr, ms(timing.pause) + patience);
-        QCOMPARE(tips.tipControl(), control("edit"));
-        QCOMPARE(tips.shownText(), QStringLiteral("Tipp B"));
+        QTRY_VERIFY_WITH_TIMEOUT(shownTip() != nullptr, ms(timing.pause) + patience);
+        QCOMPARE(tipControl(), control("edit"));
+        QCOMPARE(shownText(), QStringLiteral("Tipp B"));
         QCOMPARE(recorder.shows.size(), 1U);
         QVERIFY2(recorder.shows.front() >= earliest(timing.pause),
                  qPrintable(QStringLiteral("shown after %1 ms").arg(recorder.shows.front())));
 
-        const QRect tip = tips.tipWindow()->frameGeometry();
+        const QRect tip = shownTip()->frameGeometry();
         const QPoint pointer = QCursor::pos();
         QVERIFY2(tip.top() > pointer.y() && tip.top() <= pointer.y() + 32,
                  "the tip sits just below the pointer");
         QVERIFY(qAbs(tip.left() - pointer.x()) <= 8);
 
-        QTRY_VERIFY_WITH_TIMEOUT(tips.tipWindow() == nullptr, ms(timing.hidePause) + patience);
+        QTRY_VERIFY_WITH_TIMEOUT(shownTip() == nullptr, ms(timing.hidePause) + patience);
         QCOMPARE(recorder.hides.size(), 1U);
         QVERIFY2(recorder.hides.front() - recorder.shows.front() >= earliest(timing.hidePause),
                  qPrintable(QStringLiteral("hidden after %1 ms")
@@ -246,11 +293,11 @@ private slots:
                              Qt::NoButton, Qt::NoModifier);
             QCoreApplication::sendEvent(edit, &move);
         }
-        QTRY_VERIFY_WITH_TIMEOUT(tips.tipWindow() != nullptr, patience);
-        QCOMPARE(tips.tipControl(), edit);
+        QTRY_VERIFY_WITH_TIMEOUT(shownTip() != nullptr, patience);
+        QCOMPARE(tipControl(), edit);
 
         const QPoint pointer = edit->mapToGlobal(path.back());
-        const QRect tip = tips.tipWindow()->frameGeometry();
+        const QRect tip = shownTip()->frameGeometry();
         QVERIFY2(tip.top() > pointer.y() && tip.top() <= pointer.y() + 32,
                  qPrintable(QStringLiteral("tip at %1,%2, pointer at %3,%4")
                                 .arg(tip.left())
@@ -263,23 +310,23 @@ private slots:
     void anExpiredTipStaysAwayUntilThePointerLeaves() {
         ManagerUnderTest tips(expiring);
         moveTo("button");
-        QTRY_VERIFY_WITH_TIMEOUT(tips.tipWindow() != nullptr, patience);
-        QTRY_VERIFY_WITH_TIMEOUT(tips.tipWindow() == nullptr, patience);
+        QTRY_VERIFY_WITH_TIMEOUT(shownTip() != nullptr, patience);
+        QTRY_VERIFY_WITH_TIMEOUT(shownTip() == nullptr, patience);
 
         recorder.restart();
         moveTo("button", {20, 12});
-        QVERIFY(!tips.tipDue());
+        QVERIFY(!tipDue(tips));
         QTest::keyClick(fixture.get(), Qt::Key_X);
         moveTo("button", {30, 14});
         settle();
-        QVERIFY(!tips.tipDue());
+        QVERIFY(!tipDue(tips));
         QVERIFY(recorder.shows.empty());
 
         moveToBackground();
         recorder.restart();
         moveTo("button");
-        QTRY_VERIFY_WITH_TIMEOUT(tips.tipWindow() != nullptr, patience);
-        QCOMPARE(tips.shownText(), QStringLiteral("Tipp A"));
+        QTRY_VERIFY_WITH_TIMEOUT(shownTip() != nullptr, patience);
+        QCOMPARE(shownText(), QStringLiteral("Tipp A"));
         QVERIFY(recorder.shows.front() >= earliest(expiring.pause));
     }
 
@@ -317,7 +364,7 @@ private slots:
         ManagerUnderTest tips(lasting);
         moveTo(source);
         if (shown) {
-            QTRY_VERIFY_WITH_TIMEOUT(tips.tipWindow() != nullptr, patience);
+            QTRY_VERIFY_WITH_TIMEOUT(shownTip() != nullptr, patience);
         }
 
         std::optional<ApplicationInactive> inactive;
@@ -352,16 +399,16 @@ private slots:
             break;
         }
         settle();
-        QVERIFY(tips.tipWindow() == nullptr);
+        QVERIFY(shownTip() == nullptr);
 
         // Resting where the cancel left the pointer brings nothing.
-        QVERIFY(!tips.tipDue());
+        QVERIFY(!tipDue(tips));
 
         inactive.reset();
         recorder.restart();
         moveTo("edit");
-        QTRY_VERIFY_WITH_TIMEOUT(tips.tipWindow() != nullptr, patience);
-        QCOMPARE(tips.tipControl(), control("edit"));
+        QTRY_VERIFY_WITH_TIMEOUT(shownTip() != nullptr, patience);
+        QCOMPARE(tipControl(), control("edit"));
         QVERIFY2(recorder.shows.front() >= earliest(lasting.pause),
                  qPrintable(QStringLiteral("shown after %1 ms").arg(recorder.shows.front())));
     }
@@ -369,14 +416,14 @@ private slots:
     void aMoveAfterAKeyPressStartsThePauseAgain() {
         ManagerUnderTest tips(lasting);
         moveTo("button");
-        QTRY_VERIFY_WITH_TIMEOUT(tips.tipWindow() != nullptr, patience);
+        QTRY_VERIFY_WITH_TIMEOUT(shownTip() != nullptr, patience);
         QTest::keyClick(fixture.get(), Qt::Key_X);
-        QVERIFY(tips.tipWindow() == nullptr);
+        QVERIFY(shownTip() == nullptr);
 
         recorder.restart();
         moveTo("button", {20, 12});
-        QTRY_VERIFY_WITH_TIMEOUT(tips.tipWindow() != nullptr, patience);
-        QCOMPARE(tips.tipControl(), control("button"));
+        QTRY_VERIFY_WITH_TIMEOUT(shownTip() != nullptr, patience);
+        QCOMPARE(tipControl(), control("button"));
         QVERIFY(recorder.shows.front() >= earliest(lasting.pause));
     }
 
@@ -414,37 +461,37 @@ private slots:
         ManagerUnderTest tips(expiring);
         moveTo(from, fromPoint);
         if (lead != Lead::Waiting) {
-            QTRY_VERIFY_WITH_TIMEOUT(tips.tipWindow() != nullptr, patience);
+            QTRY_VERIFY_WITH_TIMEOUT(shownTip() != nullptr, patience);
         }
         if (lead == Lead::Expired) {
-            QTRY_VERIFY_WITH_TIMEOUT(tips.tipWindow() == nullptr, patience);
+            QTRY_VERIFY_WITH_TIMEOUT(shownTip() == nullptr, patience);
         }
 
         recorder.restart();
         moveTo(to, toPoint);
         settle();
         if (atOnce) {
-            QCOMPARE(tips.tipControl(), control(to));
+            QCOMPARE(tipControl(), control(to));
         } else {
-            QTRY_COMPARE_WITH_TIMEOUT(tips.tipControl(), control(to), patience);
+            QTRY_COMPARE_WITH_TIMEOUT(tipControl(), control(to), patience);
             QVERIFY2(recorder.shows.front() >= earliest(expiring.pause),
                      qPrintable(QStringLiteral("shown after %1 ms").arg(recorder.shows.front())));
         }
-        QCOMPARE(tips.shownText(), control(to)->toolTip());
+        QCOMPARE(shownText(), control(to)->toolTip());
     }
 
     void aChildWithoutTooltipSharesItsParents() {
         ManagerUnderTest tips(lasting);
         moveTo("tipPanel", Fixture::tipPanelFree);
-        QTRY_VERIFY_WITH_TIMEOUT(tips.tipWindow() != nullptr, patience);
+        QTRY_VERIFY_WITH_TIMEOUT(shownTip() != nullptr, patience);
 
         recorder.restart();
         moveTo("tipPanelPart");
         settle();
-        QCOMPARE(tips.tipControl(), control("tipPanel"));
+        QCOMPARE(tipControl(), control("tipPanel"));
         moveTo("tipPanel", Fixture::tipPanelFree);
         settle();
-        QCOMPARE(tips.tipControl(), control("tipPanel"));
+        QCOMPARE(tipControl(), control("tipPanel"));
         QVERIFY(recorder.shows.empty());
         QVERIFY(recorder.hides.empty());
     }
@@ -452,11 +499,11 @@ private slots:
     void showsMarkupAsPlainText() {
         ManagerUnderTest tips(lasting);
         moveTo("markupButton");
-        QTRY_VERIFY_WITH_TIMEOUT(tips.tipWindow() != nullptr, patience);
+        QTRY_VERIFY_WITH_TIMEOUT(shownTip() != nullptr, patience);
         const QString literal = QStringLiteral("<b>x</b>");
-        QCOMPARE(tips.shownText(), literal);
+        QCOMPARE(shownText(), literal);
         // Rendered as markup, the tip would only be as wide as a bold x.
-        const QWidget* tip = tips.tipWindow();
+        const QWidget* tip = shownTip();
         QVERIFY(tip->width() >= QFontMetrics(tip->font()).horizontalAdvance(literal));
     }
 
@@ -465,13 +512,13 @@ private slots:
     void anEnterWithoutAPointerChangesNothing() {
         ManagerUnderTest tips(lasting);
         moveTo("button");
-        QTRY_VERIFY_WITH_TIMEOUT(tips.tipWindow() != nullptr, patience);
+        QTRY_VERIFY_WITH_TIMEOUT(shownTip() != nullptr, patience);
 
         QEvent bare(QEvent::Enter);
         QCoreApplication::sendEvent(control("edit"), &bare);
         settle();
-        QCOMPARE(tips.tipControl(), control("button"));
-        QCOMPARE(tips.shownText(), QStringLiteral("Tipp A"));
+        QCOMPARE(tipControl(), control("button"));
+        QCOMPARE(shownText(), QStringLiteral("Tipp A"));
     }
 
     void noTipWhileTheProgramIsInactive() {
@@ -481,13 +528,13 @@ private slots:
             moveTo("button");
             moveTo("edit");
             settle();
-            QVERIFY(!tips.tipDue());
+            QVERIFY(!tipDue(tips));
             QVERIFY(recorder.shows.empty());
         }
         recorder.restart();
         moveTo("edit", {20, 12});
-        QTRY_VERIFY_WITH_TIMEOUT(tips.tipWindow() != nullptr, patience);
-        QCOMPARE(tips.tipControl(), control("edit"));
+        QTRY_VERIFY_WITH_TIMEOUT(shownTip() != nullptr, patience);
+        QCOMPARE(tipControl(), control("edit"));
         QVERIFY(recorder.shows.front() >= earliest(lasting.pause));
     }
 };

@@ -27,7 +27,6 @@ private:
 void MainWindowLayoutTest::windowSizeAndPlace() {
     MainWindowFixture fixture;
     QVERIFY(fixture.showAndActivate());
-    QCOMPARE(fixture.form->layoutScale(), scale_);
     QCOMPARE(fixture.form->size(), QSize(scaled(368), scaled(316)));
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const QRect frame = fixture.form->frameGeometry();
@@ -135,7 +134,10 @@ void MainWindowLayoutTest::panelsAndButtons() {
     QCOMPARE(fixture.button("BitBtnInformation")->kind(), Kind::Help);
     QCOMPARE(fixture.button("BtnNeueZahl")->kind(), Kind::Retry);
     QCOMPARE(fixture.button("BtnSchliessen")->kind(), Kind::Close);
-    QCOMPARE(fixture.form->defaultButton(), fixture.button("BtnRaten"));
+    // The definition makes "Raten" the default button, and no other.
+    for (const char* name : {"BtnRaten", "BitBtnInformation", "BtnNeueZahl", "BtnSchliessen"}) {
+        QCOMPARE(fixture.button(name)->isDefault(), qstrcmp(name, "BtnRaten") == 0);
+    }
 
     // The default button is the active one while the guess box has the focus; a focused button
     // takes that over.
