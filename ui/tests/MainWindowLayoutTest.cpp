@@ -4,6 +4,7 @@
 #include "GuiTestMain.h"
 #include "Label.h"
 #include "MainWindowFixture.h"
+#include "Runde.h"
 
 #include <QScreen>
 
@@ -14,6 +15,7 @@ class MainWindowLayoutTest : public QObject {
 
 private slots:
     void initTestCase() { scale_ = QGuiApplication::primaryScreen()->logicalDotsPerInchY() / 96.0; }
+    void textsRepeatTheRoundsRange();
     void windowSizeAndPlace();
     void controls_data();
     void controls();
@@ -23,6 +25,18 @@ private:
     int scaled(int length) const { return qRound(length * scale_); }
     double scale_ = 1.0;
 };
+
+// The prompt and the guess box's limit repeat the round's range, which the game names (the
+// information text: ui_information_dialog_test).
+void MainWindowLayoutTest::textsRepeatTheRoundsRange() {
+    MainWindowFixture fixture;
+    const QString smallest = QString::number(quobbel::KleinsteZahl);
+    const QString greatest = QString::number(quobbel::GroessteZahl);
+    const QString prompt = fixture.control<QLabel>("LblEingabe")->text();
+    QVERIFY2(prompt.contains(QStringLiteral("zwischen %1 und %2:").arg(smallest, greatest)),
+             qPrintable(prompt));
+    QCOMPARE(fixture.guessBox()->maxLength(), greatest.size());
+}
 
 void MainWindowLayoutTest::windowSizeAndPlace() {
     MainWindowFixture fixture;
