@@ -29,10 +29,17 @@ using toolkit::TooltipTiming;
 
 namespace {
 
+// The tests wait for a state with QTest::qWaitFor, which looks again every few milliseconds
+// (QTRY_VERIFY every 50), so that a wait takes hardly longer than the pause it waits out.
+// Short pauses where the real ones (theApplicationsTipsKeepTheirTimes) are not what is tested; a
+// tip still comes a whole pause after the pointer came, so that a tip shown at once shows as such.
 // Tips that outlast every test, so that only a cancel takes one away.
-constexpr TooltipTiming lasting{200ms, 60s};
+constexpr TooltipTiming lasting{100ms, 60s};
 // Tips that expire while a test waits.
-constexpr TooltipTiming expiring{200ms, 600ms};
+constexpr TooltipTiming expiring{100ms, 400ms};
+// A pause long enough that a test moves on before it ends, even on a loaded machine: for a tip
+// that must still be waiting when the pointer moves to the next control.
+constexpr TooltipTiming stillWaiting{500ms, 60s};
 // How long a test waits for something due; generous for a loaded machine.
 constexpr int patience = 5000;
 
@@ -248,7 +255,8 @@ private slots:
         QCOMPARE(timing.hidePause, 2500ms);
 
         moveTo("edit");
-        QTRY_VERIFY_WITH_TIMEOUT(shownTip() != nullptr, ms(timing.pause) + patience);
+        QVERIFY(
+            QTest::qWaitFor([&] { return shownTip() != nullptr; }, ms(timing.pause) + patience));
         QCOMPARE(tipControl(), control("edit"));
         QCOMPARE(shownText(), QStringLiteral("Tipp B"));
         QCOMPARE(recorder.shows.size(), 1U);
@@ -261,7 +269,8 @@ private slots:
                  "the tip sits just below the pointer");
         QVERIFY(qAbs(tip.left() - pointer.x()) <= 8);
 
-        QTRY_VERIFY_WITH_TIMEOUT(shownTip() == nullptr, ms(timing.hidePause) + patience);
+        QVERIFY(QTest::qWaitFor([&] { return shownTip() == nullptr; },
+                                ms(timing.hidePause) + patience));
         QCOMPARE(recorder.hides.size(), 1U);
         QVERIFY2(recorder.hides.front() - recorder.shows.front() >= earliest(timing.hidePause),
                  qPrintable(QStringLiteral("hidden after %1 ms")
@@ -293,7 +302,7 @@ private slots:
                              Qt::NoButton, Qt::NoModifier);
             QCoreApplication::sendEvent(edit, &move);
         }
-        QTRY_VERIFY_WITH_TIMEOUT(shownTip() != nullptr, patience);
+        QVERIFY(QTest::qWaitFor([&] { return shownTip() != nullptr; }, patience));
         QCOMPARE(tipControl(), edit);
 
         const QPoint pointer = edit->mapToGlobal(path.back());
@@ -310,8 +319,8 @@ private slots:
     void anExpiredTipStaysAwayUntilThePointerLeaves() {
         ManagerUnderTest tips(expiring);
         moveTo("button");
-        QTRY_VERIFY_WITH_TIMEOUT(shownTip() != nullptr, patience);
-        QTRY_VERIFY_WITH_TIMEOUT(shownTip() == nullptr, patience);
+        QVERIFY(QTest::qWaitFor([&] { return shownTip() != nullptr; }, patience));
+        QVERIFY(QTest::qWaitFor([&] { return shownTip() == nullptr; }, patience));
 
         recorder.restart();
         moveTo("button", {20, 12});
@@ -325,7 +334,7 @@ private slots:
         moveToBackground();
         recorder.restart();
         moveTo("button");
-        QTRY_VERIFY_WITH_TIMEOUT(shownTip() != nullptr, patience);
+        QVERIFY(QTest::qWaitFor([&] { return shownTip() != nullptr; }, patience));
         QCOMPARE(shownText(), QStringLiteral("Tipp A"));
         QVERIFY(recorder.shows.front() >= earliest(expiring.pause));
     }
@@ -364,7 +373,7 @@ private slots:
         ManagerUnderTest tips(lasting);
         moveTo(source);
         if (shown) {
-            QTRY_VERIFY_WITH_TIMEOUT(shownTip() != nullptr, patience);
+            QVERIFY(QTest::qWaitFor([&] { return shownTip() != nullptr; }, patience));
         }
 
         std::optional<ApplicationInactive> inactive;
@@ -407,7 +416,7 @@ private slots:
         inactive.reset();
         recorder.restart();
         moveTo("edit");
-        QTRY_VERIFY_WITH_TIMEOUT(shownTip() != nullptr, patience);
+        QVERIFY(QTest::qWaitFor([&] { return shownTip() != nullptr; }, patience));
         QCOMPARE(tipControl(), control("edit"));
         QVERIFY2(recorder.shows.front() >= earliest(lasting.pause),
                  qPrintable(QStringLiteral("shown after %1 ms").arg(recorder.shows.front())));
@@ -416,13 +425,13 @@ private slots:
     void aMoveAfterAKeyPressStartsThePauseAgain() {
         ManagerUnderTest tips(lasting);
         moveTo("button");
-        QTRY_VERIFY_WITH_TIMEOUT(shownTip() != nullptr, patience);
+        QVERIFY(QTest::qWaitFor([&] { return shownTip() != nullptr; }, patience));
         QTest::keyClick(fixture.get(), Qt::Key_X);
         QVERIFY(shownTip() == nullptr);
 
         recorder.restart();
         moveTo("button", {20, 12});
-        QTRY_VERIFY_WITH_TIMEOUT(shownTip() != nullptr, patience);
+        QVERIFY(QTest::qWaitFor([&] { return shownTip() != nullptr; }, patience));
         QCOMPARE(tipControl(), control("button"));
         QVERIFY(recorder.shows.front() >= earliest(lasting.pause));
     }
@@ -458,13 +467,14 @@ private slots:
         QFETCH(QString, to);
         QFETCH(QPoint, toPoint);
         QFETCH(bool, atOnce);
-        ManagerUnderTest tips(expiring);
+        const TooltipTiming timing = lead == Lead::Waiting ? stillWaiting : expiring;
+        ManagerUnderTest tips(timing);
         moveTo(from, fromPoint);
         if (lead != Lead::Waiting) {
-            QTRY_VERIFY_WITH_TIMEOUT(shownTip() != nullptr, patience);
+            QVERIFY(QTest::qWaitFor([&] { return shownTip() != nullptr; }, patience));
         }
         if (lead == Lead::Expired) {
-            QTRY_VERIFY_WITH_TIMEOUT(shownTip() == nullptr, patience);
+            QVERIFY(QTest::qWaitFor([&] { return shownTip() == nullptr; }, patience));
         }
 
         recorder.restart();
@@ -473,8 +483,9 @@ private slots:
         if (atOnce) {
             QCOMPARE(tipControl(), control(to));
         } else {
-            QTRY_COMPARE_WITH_TIMEOUT(tipControl(), control(to), patience);
-            QVERIFY2(recorder.shows.front() >= earliest(expiring.pause),
+            QVERIFY(QTest::qWaitFor([&] { return tipControl() == control(to); },
+                                    ms(timing.pause) + patience));
+            QVERIFY2(recorder.shows.front() >= earliest(timing.pause),
                      qPrintable(QStringLiteral("shown after %1 ms").arg(recorder.shows.front())));
         }
         QCOMPARE(shownText(), control(to)->toolTip());
@@ -483,7 +494,7 @@ private slots:
     void aChildWithoutTooltipSharesItsParents() {
         ManagerUnderTest tips(lasting);
         moveTo("tipPanel", Fixture::tipPanelFree);
-        QTRY_VERIFY_WITH_TIMEOUT(shownTip() != nullptr, patience);
+        QVERIFY(QTest::qWaitFor([&] { return shownTip() != nullptr; }, patience));
 
         recorder.restart();
         moveTo("tipPanelPart");
@@ -499,7 +510,7 @@ private slots:
     void showsMarkupAsPlainText() {
         ManagerUnderTest tips(lasting);
         moveTo("markupButton");
-        QTRY_VERIFY_WITH_TIMEOUT(shownTip() != nullptr, patience);
+        QVERIFY(QTest::qWaitFor([&] { return shownTip() != nullptr; }, patience));
         const QString literal = QStringLiteral("<b>x</b>");
         QCOMPARE(shownText(), literal);
         // Rendered as markup, the tip would only be as wide as a bold x.
@@ -512,7 +523,7 @@ private slots:
     void anEnterWithoutAPointerChangesNothing() {
         ManagerUnderTest tips(lasting);
         moveTo("button");
-        QTRY_VERIFY_WITH_TIMEOUT(shownTip() != nullptr, patience);
+        QVERIFY(QTest::qWaitFor([&] { return shownTip() != nullptr; }, patience));
 
         QEvent bare(QEvent::Enter);
         QCoreApplication::sendEvent(control("edit"), &bare);
@@ -533,7 +544,7 @@ private slots:
         }
         recorder.restart();
         moveTo("edit", {20, 12});
-        QTRY_VERIFY_WITH_TIMEOUT(shownTip() != nullptr, patience);
+        QVERIFY(QTest::qWaitFor([&] { return shownTip() != nullptr; }, patience));
         QCOMPARE(tipControl(), control("edit"));
         QVERIFY(recorder.shows.front() >= earliest(lasting.pause));
     }
