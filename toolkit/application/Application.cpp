@@ -97,6 +97,8 @@ public:
     QTranslator qtTexts;
     // Asked as soon as there is a connection, so that the answer is there when a form shows.
     FrameExtentsProbe frameExtents;
+    // A child of Qt's application object, where a test finds it; gone before that object is.
+    std::unique_ptr<TooltipManager> tooltips;
     std::vector<std::unique_ptr<Form>> forms;
 };
 
@@ -140,8 +142,8 @@ Application::Application(int& argc, char** argv) {
     // knows a window's icon only this way.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(resources::applicationId));
 
-    // Owned by Qt's application object, where a test finds it.
-    d->qt.installEventFilter(new TooltipManager({}, &d->qt));
+    d->tooltips = std::make_unique<TooltipManager>(TooltipTiming{}, &d->qt);
+    d->qt.installEventFilter(d->tooltips.get());
     fontConfig.wait();
     // After the font thread is done: this may connect to the accessibility bus.
     startAccessibilityOnNamedBus();
