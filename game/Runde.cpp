@@ -25,8 +25,10 @@ std::uint32_t SaatAusDerUhr() {
 
 std::int32_t ZieheZahl(std::uint32_t saat) {
     std::mt19937 generator(saat);
-    std::uniform_int_distribution<std::int32_t> unterHundert(0, 99);
-    return unterHundert(generator) + 1;
+    // Drawn as the distance above the smallest number, as the first version did: a seed keeps its
+    // draw.
+    std::uniform_int_distribution<std::int32_t> abstand(0, GroessteZahl - KleinsteZahl);
+    return abstand(generator) + KleinsteZahl;
 }
 
 void NeueRunde(std::int32_t& zufallszahl, const Saatquelle& uhr) {

@@ -12,7 +12,7 @@
 namespace {
 
 // What the information dialog says about the program: ten lines, each but the last ended by a
-// single carriage return.
+// single carriage return. It repeats the round's range (quobbel::KleinsteZahl, GroessteZahl).
 constexpr QStringView Informationstext = u"Quobbel (V1.0)\r"
                                          u"Kleines Quobbel-Programm gegen den Computer.\r"
                                          u"\r"

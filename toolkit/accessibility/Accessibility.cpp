@@ -9,6 +9,7 @@
 #include "MessageForm.h"
 #include "Panel.h"
 #include "PanelAccessible.h"
+#include "PanelAnnouncement.h"
 
 #include <QAccessibleWidget>
 #include <QLabel>
@@ -85,6 +86,7 @@ QAccessibleInterface* layerAccessible(const QString& /*className*/, QObject* obj
 
 void installAccessibleInterfaces() {
     QAccessible::installFactory(layerAccessible);
+    setCaptionAnnouncer(&announceCaption);
 }
 
 } // namespace toolkit

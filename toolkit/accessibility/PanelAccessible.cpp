@@ -4,7 +4,6 @@
 #include "PanelAccessible.h"
 
 #include "Panel.h"
-#include "PanelAnnouncement.h"
 #include "TextAttributeRun.h"
 
 namespace toolkit {
@@ -77,10 +76,6 @@ void PanelAccessible::announceCaption() {
     announcement_ = QAccessible::registerAccessibleInterface(notification);
     QAccessibleEvent shown(notification, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
-}
-
-QAccessibleInterface* PanelAccessible::announcement() const {
-    return announcement_ != 0 ? QAccessible::accessibleInterface(announcement_) : nullptr;
 }
 
 void* PanelAccessible::interface_cast(QAccessible::InterfaceType type) {

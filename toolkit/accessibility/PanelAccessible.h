@@ -30,8 +30,6 @@ public:
     // Has a screen reader say the caption once; an empty caption takes back the last
     // announcement and says nothing.
     void announceCaption();
-    // The notification of the latest announcement, while there is one.
-    QAccessibleInterface* announcement() const;
 
     void* interface_cast(QAccessible::InterfaceType type) override;
     QString text(QAccessible::Text kind) const override;
@@ -58,5 +56,9 @@ private:
     // The current announcement, owned by Qt's registry of accessible interfaces; 0 for none.
     QAccessible::Id announcement_ = 0;
 };
+
+// Has a screen reader say the panel's caption once, through the panel's accessible: the way a
+// panel announces (PanelAnnouncement.h), handed to the controls as the interfaces are installed.
+void announceCaption(Panel& panel);
 
 } // namespace toolkit

@@ -6,12 +6,12 @@
 #include "Accessibility.h"
 #include "AccessibilityBus.h"
 #include "ApplicationId.h"
-#include "ApplicationServices.h"
 #include "ApplicationTitle.h"
-#include "ErrorReport.h"
 #include "FontConfigPreload.h"
 #include "Form.h"
 #include "FrameExtents.h"
+#include "MessageForm.h"
+#include "Placement.h"
 #include "PlatformFontEngine.h"
 #include "PlatformStartReport.h"
 #include "PngResource.h"
@@ -26,13 +26,11 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <stdexcept>
 #include <string_view>
 #include <vector>
 
 #include <QApplication>
 #include <QIcon>
-#include <QPointer>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -40,7 +38,6 @@ namespace toolkit {
 namespace {
 
 Application* theApplication = nullptr;
-ApplicationPrivate* theState = nullptr;
 // The program file's name, for what the program says on stderr when it cannot go on; kept from
 // the start, so that saying it needs nothing of Qt.
 std::array<char, 64> programName{};
@@ -52,14 +49,6 @@ void keepProgramName(const char* argv0) {
     }
     std::snprintf(programName.data(), programName.size(), "%.*s", static_cast<int>(name.size()),
                   name.data());
-}
-
-void showException(const std::exception& error) noexcept {
-    try {
-        showErrorBox(QString::fromUtf8(error.what()));
-    } catch (...) {
-        // Nothing is left to report an error of the report itself to.
-    }
 }
 
 // Every handler of the program runs through invokeHandler, which reports what escapes it. An
@@ -108,10 +97,9 @@ public:
     QTranslator qtTexts;
     // Asked as soon as there is a connection, so that the answer is there when a form shows.
     FrameExtentsProbe frameExtents;
-    QString title;
+    // A child of Qt's application object, where a test finds it; gone before that object is.
     std::unique_ptr<TooltipManager> tooltips;
     std::vector<std::unique_ptr<Form>> forms;
-    QPointer<Form> focusedForm;
 };
 
 Application::Application(int& argc, char** argv) {
@@ -124,7 +112,7 @@ Application::Application(int& argc, char** argv) {
         d = std::make_unique<ApplicationPrivate>(argc, argv);
         report.endOnAnUndrawableDisplay();
     }
-    theState = d.get();
+    useFrameExtents(&d->frameExtents);
     // Qt has started, and so has done with the process's locale and environment: the font
     // configuration is read on a thread of its own while the rest of the set-up goes on, and is
     // done when the application object is, before anything else can run beside it.
@@ -148,14 +136,13 @@ Application::Application(int& argc, char** argv) {
                                  : QApplication::style()->standardPalette());
     preferFormFontFamily();
 
-    d->title = titleFromFileName(programFilePath());
-    QCoreApplication::setApplicationName(d->title);
+    QCoreApplication::setApplicationName(titleFromFileName(programFilePath()));
     QApplication::setWindowIcon(QIcon(readPngResource(resources::mainIcon)));
     // Lets the desktop match the windows to the installed menu entry and its icon; Wayland
     // knows a window's icon only this way.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(resources::applicationId));
 
-    d->tooltips = std::make_unique<TooltipManager>();
+    d->tooltips = std::make_unique<TooltipManager>(TooltipTiming{}, &d->qt);
     d->qt.installEventFilter(d->tooltips.get());
     fontConfig.wait();
     // After the font thread is done: this may connect to the accessibility bus.
@@ -164,8 +151,9 @@ Application::Application(int& argc, char** argv) {
 
 Application::~Application() {
     d->forms.clear();
+    showMessagesOnScreenOf(nullptr);
+    useFrameExtents(nullptr);
     d.reset();
-    theState = nullptr;
     theApplication = nullptr;
 }
 
@@ -174,15 +162,18 @@ Application& Application::instance() {
     return *theApplication;
 }
 
-QString Application::title() const {
-    return d->title;
-}
-
 Form* Application::mainForm() const {
     return d->forms.empty() ? nullptr : d->forms.front().get();
 }
 
 void Application::adoptForm(std::unique_ptr<Form> form) {
+    if (d->forms.empty()) {
+        // The main form: messages show on its screen, and the event loop ends once it has
+        // closed, after the events already waiting.
+        showMessagesOnScreenOf(form.get());
+        QObject::connect(form.get(), &Form::closed, &d->qt, &QCoreApplication::quit,
+                         Qt::QueuedConnection);
+    }
     d->forms.push_back(std::move(form));
 }
 
@@ -204,44 +195,6 @@ int Application::run() {
     }
     QApplication::exec();
     return 0;
-}
-
-QWidget* applicationMainForm() {
-    return Application::instance().mainForm();
-}
-
-TooltipManager& applicationTooltips() {
-    Q_ASSERT(theState != nullptr);
-    return *theState->tooltips;
-}
-
-std::optional<QMargins> expectedFrameMargins() {
-    Q_ASSERT(theState != nullptr);
-    return theState->frameExtents.answer();
-}
-
-void invokeHandler(const std::function<void()>& handler) noexcept {
-    try {
-        handler();
-    } catch (const std::exception& error) {
-        showException(error);
-    } catch (...) {
-        showException(std::runtime_error("Unbekannter Fehler"));
-    }
-}
-
-bool noteFormActivated(Form* form) {
-    Q_ASSERT(theState != nullptr);
-    if (theState->focusedForm == form) {
-        return false;
-    }
-    theState->focusedForm = form;
-    return true;
-}
-
-void requestTermination() {
-    Q_ASSERT(theState != nullptr);
-    QMetaObject::invokeMethod(&theState->qt, &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
 } // namespace toolkit

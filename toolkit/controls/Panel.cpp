@@ -11,6 +11,8 @@
 namespace toolkit {
 namespace {
 
+CaptionAnnouncer captionAnnouncer = nullptr;
+
 // One pixel of bevel along the rectangle's edge; returns the rectangle inside it. The edges are
 // filled as one-pixel strips: the raster engine fills a rectangle far faster than it draws a line,
 // and a repaint of the result panel is mostly its bevels otherwise.
@@ -30,6 +32,10 @@ QRect drawBevel(QPainter& painter, const QRect& rect, Panel::Bevel bevel, const 
 }
 
 } // namespace
+
+void setCaptionAnnouncer(CaptionAnnouncer announcer) {
+    captionAnnouncer = announcer;
+}
 
 Panel::Panel(QWidget* parent)
     : QWidget(parent) {
@@ -53,8 +59,9 @@ void Panel::setText(const QString& text) {
     // sets a caption to tell the player something, and a player who cannot see the panel learns
     // it only from the screen reader. An emptied caption takes the last announcement back, so
     // that nothing tells of an answer the panel no longer shows.
-    if ((isVisible() || text_.isEmpty()) && QAccessible::isActive()) {
-        announceCaption(*this);
+    if ((isVisible() || text_.isEmpty()) && QAccessible::isActive() &&
+        captionAnnouncer != nullptr) {
+        captionAnnouncer(*this);
     }
 }
 

@@ -3,30 +3,41 @@
 
 #include "Beep.h"
 
-#include "SystemBeep.h"
+#include "Replaceable.h"
 
 #include <utility>
+
+#include <QApplication>
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace toolkit {
 namespace {
 
-std::function<void()>& replacedBeep() {
-    static std::function<void()> sound;
-    return sound;
+// The system's own beep: the default sound on Windows, whatever the platform plugin (also when Qt
+// draws offscreen); the windowing system's bell through Qt elsewhere.
+void systemBeep() {
+#ifdef Q_OS_WIN
+    MessageBeep(MB_OK);
+#else
+    QApplication::beep();
+#endif
+}
+
+Replaceable<void>& sound() {
+    static Replaceable<void> replaceable(&systemBeep);
+    return replaceable;
 }
 
 } // namespace
 
 void beep() {
-    if (const auto& sound = replacedBeep()) {
-        sound();
-    } else {
-        systemBeep();
-    }
+    sound()();
 }
 
-std::function<void()> replaceBeep(std::function<void()> sound) {
-    return std::exchange(replacedBeep(), std::move(sound));
+std::function<void()> replaceBeep(std::function<void()> replacement) {
+    return sound().replace(std::move(replacement));
 }
 
 } // namespace toolkit

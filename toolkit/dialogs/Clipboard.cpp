@@ -3,6 +3,8 @@
 
 #include "Clipboard.h"
 
+#include "Replaceable.h"
+
 #include <utility>
 
 #include <QClipboard>
@@ -11,16 +13,9 @@
 namespace toolkit {
 namespace {
 
-ClipboardOpener& replacedOpener() {
-    static ClipboardOpener opener;
+Replaceable<QClipboard*>& clipboardOpener() {
+    static Replaceable<QClipboard*> opener(&QGuiApplication::clipboard);
     return opener;
-}
-
-QClipboard* openClipboard() {
-    if (const auto& opener = replacedOpener()) {
-        return opener();
-    }
-    return QGuiApplication::clipboard();
 }
 
 } // namespace
@@ -29,7 +24,7 @@ ClipboardError::ClipboardError()
     : std::runtime_error("Zwischenablage kann nicht geöffnet werden") {}
 
 void setClipboardText(const QString& text) {
-    QClipboard* clipboard = openClipboard();
+    QClipboard* clipboard = clipboardOpener()();
     if (clipboard == nullptr) {
         throw ClipboardError();
     }
@@ -37,7 +32,7 @@ void setClipboardText(const QString& text) {
 }
 
 ClipboardOpener replaceClipboardOpener(ClipboardOpener opener) {
-    return std::exchange(replacedOpener(), std::move(opener));
+    return clipboardOpener().replace(std::move(opener));
 }
 
 } // namespace toolkit

@@ -3,9 +3,10 @@
 
 #include "MessageForm.h"
 
-#include "ApplicationServices.h"
 #include "Beep.h"
 #include "Clipboard.h"
+#include "DialogModifiers.h"
+#include "ErrorReport.h"
 #include "FocusKeeper.h"
 #include "Placement.h"
 
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -34,9 +36,6 @@ constexpr int buttonHeightUnits = 14;
 constexpr int buttonSpacingUnits = 4;
 // Room left and right of a text too long for the usual button width.
 constexpr int buttonPaddingUnits = 4;
-
-constexpr auto keyModifiers =
-    Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
 
 struct ButtonInfo {
     MsgDlgBtn button;
@@ -103,10 +102,15 @@ private:
     int height_;
 };
 
+QPointer<const QWidget>& messagesWindow() {
+    static QPointer<const QWidget> window;
+    return window;
+}
+
 // The screen a message belongs on: the one that shows the main form.
 QScreen* screenForMessages() {
-    if (const QWidget* mainForm = applicationMainForm()) {
-        return mainForm->screen();
+    if (const QWidget* window = messagesWindow()) {
+        return window->screen();
     }
     return QGuiApplication::primaryScreen();
 }
@@ -114,7 +118,8 @@ QScreen* screenForMessages() {
 } // namespace
 
 MessageForm::MessageForm(const QString& text, const QString& caption, MsgDlgType type,
-                         MsgDlgButtons buttons, TitleIcon titleIcon, QWidget* owner)
+                         MsgDlgButtons buttons, TitleIcon titleIcon, QWidget* owner,
+                         QScreen* screen)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint)
     , text_(text)
@@ -160,7 +165,6 @@ MessageForm::MessageForm(const QString& text, const QString& caption, MsgDlgType
         buttons_.push_back(button);
     }
 
-    QScreen* screen = screenForMessages();
     lay(screen);
     centreOnScreen(this, screen, owner);
 }
@@ -234,7 +238,8 @@ void MessageForm::showEvent(QShowEvent* event) {
 }
 
 void MessageForm::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_C && (event->modifiers() & keyModifiers) == Qt::ControlModifier) {
+    if (event->key() == Qt::Key_C &&
+        (event->modifiers() & dialogModifiers) == Qt::ControlModifier) {
         // A clipboard that cannot be opened is reported here; the error must not travel on
         // into Qt's event delivery.
         invokeHandler([this] {
@@ -246,11 +251,15 @@ void MessageForm::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
+void showMessagesOnScreenOf(const QWidget* window) {
+    messagesWindow() = window;
+}
+
 MsgDlgBtn showMessage(const QString& text, const QString& caption, MsgDlgType type,
                       MsgDlgButtons buttons, TitleIcon titleIcon) {
     const FocusKeeper keeper;
     MessageForm form(text, caption, type, buttons ? buttons : MsgDlgBtn::Ok, titleIcon,
-                     keeper.activeWindow());
+                     keeper.activeWindow(), screenForMessages());
     form.exec();
     return form.closedBy();
 }

@@ -28,7 +28,7 @@ class MessageForm : public QDialog {
 
 public:
     MessageForm(const QString& text, const QString& caption, MsgDlgType type, MsgDlgButtons buttons,
-                TitleIcon titleIcon, QWidget* owner);
+                TitleIcon titleIcon, QWidget* owner, QScreen* screen);
 
     MsgDlgType type() const { return type_; }
     // The text as given, its own line ends kept.
@@ -52,6 +52,11 @@ private:
     std::vector<QPushButton*> buttons_;
     MsgDlgBtn closedBy_;
 };
+
+// The window whose screen the message windows show on: the program's main form, which the
+// application names as it adopts it. While there is none, or it is gone, they show on the primary
+// screen.
+void showMessagesOnScreenOf(const QWidget* window);
 
 // Shows a message window for this call, modal for the whole application and over the window that
 // is active, and returns the button that closed it; afterwards that window and its focused

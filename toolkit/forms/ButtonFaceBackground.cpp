@@ -3,8 +3,9 @@
 
 #include "ButtonFaceBackground.h"
 
+#include "PaletteGroups.h"
+
 #include <algorithm>
-#include <array>
 
 #include <QPalette>
 #include <QWidget>
@@ -17,9 +18,9 @@ void useButtonFaceBackground(QWidget* form) {
     // a palette of the form's own would only be handed down to every control.
     const QPalette palette = form->palette();
     const QColor face = palette.color(QPalette::Button);
-    const bool faceAlready = std::ranges::all_of(
-        std::array{QPalette::Active, QPalette::Inactive, QPalette::Disabled},
-        [&](QPalette::ColorGroup group) { return palette.color(group, QPalette::Window) == face; });
+    const bool faceAlready = std::ranges::all_of(paletteGroups, [&](QPalette::ColorGroup group) {
+        return palette.color(group, QPalette::Window) == face;
+    });
     if (!faceAlready) {
         QPalette background = palette;
         background.setColor(QPalette::Window, face);

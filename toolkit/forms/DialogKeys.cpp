@@ -3,6 +3,7 @@
 
 #include "DialogKeys.h"
 
+#include "DialogModifiers.h"
 #include "FormControls.h"
 #include "GlyphButton.h"
 #include "Panel.h"
@@ -12,9 +13,6 @@
 
 namespace toolkit {
 namespace {
-
-constexpr auto dialogModifiers =
-    Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
 
 bool takesArrowKeys(const QWidget* widget) {
     return qobject_cast<const QPushButton*>(widget) != nullptr ||

@@ -3,7 +3,6 @@
 
 #include "Form.h"
 
-#include "ApplicationServices.h"
 #include "ButtonFaceBackground.h"
 #include "DialogKeys.h"
 #include "FirstPaintPreparation.h"
@@ -19,6 +18,24 @@
 #include <QDynamicPropertyChangeEvent>
 
 namespace toolkit {
+namespace {
+
+// The form that was activated last. A form's activation event is due when the activation moves
+// to it from another form, not when it comes back from a message box or from another program.
+QPointer<Form>& lastActivatedForm() {
+    static QPointer<Form> form;
+    return form;
+}
+
+bool noteFormActivated(Form* form) {
+    if (lastActivatedForm() == form) {
+        return false;
+    }
+    lastActivatedForm() = form;
+    return true;
+}
+
+} // namespace
 
 Form::Form(QWidget* parent)
     : QWidget(parent)
@@ -37,8 +54,7 @@ void Form::loaded() {
     for (Panel* panel : findChildren<Panel*>()) {
         panel->setFocusPolicy(Qt::NoFocus);
     }
-    layoutScale_ = layoutScaleFor(this);
-    clientSize_ = scaleLayout(this, size(), layoutScale_);
+    clientSize_ = scaleLayout(this, size(), layoutScaleFor(this));
     resize(clientSize_);
     // No dragging of the frame; maximising stays possible (see resizeEvent).
     setMinimumSize(clientSize_);
@@ -68,10 +84,6 @@ QList<GlyphButton*> Form::buttons() const {
 
 QList<QWidget*> Form::tabOrder() const {
     return controlsInTabOrder(*this);
-}
-
-GlyphButton* Form::defaultButton() const {
-    return defaultButton_;
 }
 
 bool Form::event(QEvent* event) {
@@ -132,9 +144,7 @@ void Form::resizeEvent(QResizeEvent* event) {
 
 void Form::closeEvent(QCloseEvent* event) {
     event->accept();
-    if (applicationMainForm() == this) {
-        requestTermination();
-    }
+    emit closed();
 }
 
 } // namespace toolkit

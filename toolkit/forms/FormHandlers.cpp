@@ -3,7 +3,7 @@
 
 #include "FormHandlers.h"
 
-#include "ApplicationServices.h"
+#include "ErrorReport.h"
 #include "FormControls.h"
 #include "GlyphButton.h"
 

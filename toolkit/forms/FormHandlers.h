@@ -11,7 +11,7 @@ namespace toolkit {
 //   - on the form, "onCreate" and "onActivate" name the handlers of its creation and activation;
 //   - on a glyph button, "onClick" names the handler its click runs (a Close button closes the
 //     form instead).
-// Every handler runs through the application's handler wrapper, so an error it raises goes to the
+// Every handler runs through the error report's handler wrapper, so an error it raises goes to the
 // error report. Handlers are called through the form's own meta-call, which moc generated in the
 // program, so such an error never unwinds through Qt's code before the report catches it.
 class FormHandlers {

@@ -5,6 +5,7 @@
 
 #include "GlyphButton.h"
 #include "LegibleColour.h"
+#include "PaletteGroups.h"
 
 #include <utility>
 
@@ -53,7 +54,7 @@ void applyStoredFont(QWidget* widget, double scale) {
         // (docs/accessibility-colours.md).
         const QColor named = colour.value<QColor>();
         QPalette palette = widget->palette();
-        for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (const QPalette::ColorGroup group : paletteGroups) {
             for (const auto& [text, background] :
                  {std::pair{QPalette::WindowText, QPalette::Window},
                   std::pair{QPalette::ButtonText, QPalette::Button},

@@ -24,10 +24,6 @@ public:
 
     static Application& instance();
 
-    // The program file's name without its directory, cut at its first "."; every character after
-    // the first in lower case. It captions the error box.
-    QString title() const;
-
     // Creates a form owned by the application; the first one created is the main form, whose
     // closing ends the event loop.
     template <typename F, typename... Args> F* createForm(Args&&... args) {

@@ -37,11 +37,11 @@ public:
 
     // The controls in tab order, those that are no tab stop (panels) included.
     QList<QWidget*> tabOrder() const;
-    // The button the stored definition makes the default one.
-    GlyphButton* defaultButton() const;
     QList<GlyphButton*> buttons() const;
-    // The factor by which the stored layout was scaled to this display (1 at 96 dpi).
-    double layoutScale() const { return layoutScale_; }
+
+signals:
+    // The form has accepted a request to close (the application ends with its main form).
+    void closed();
 
 protected:
     void loaded();
@@ -55,7 +55,6 @@ protected:
 private:
     void focusFirstTabStop();
 
-    double layoutScale_ = 1.0;
     QSize clientSize_;
     QPointer<GlyphButton> defaultButton_;
     std::unique_ptr<FormHandlers> handlers_;

@@ -3,7 +3,7 @@
 
 #include "Placement.h"
 
-#include "ApplicationServices.h"
+#include "FrameExtents.h"
 
 #include <algorithm>
 
@@ -12,6 +12,8 @@
 
 namespace toolkit {
 namespace {
+
+FrameExtentsProbe* frameExtents = nullptr;
 
 std::optional<QMargins> frameOf(const QWidget* window) {
     const QRect outer = window->frameGeometry();
@@ -24,6 +26,10 @@ std::optional<QMargins> frameOf(const QWidget* window) {
 }
 
 } // namespace
+
+void useFrameExtents(FrameExtentsProbe* probe) {
+    frameExtents = probe;
+}
 
 QPoint centredFramePosition(const QRect& area, const QSize& outer) {
     return {area.x() + std::max(0, (area.width() - outer.width()) / 2),
@@ -39,7 +45,10 @@ QMargins expectedFrame(const QWidget* window, const QWidget* owner) {
             return *owners;
         }
     }
-    return expectedFrameMargins().value_or(QMargins());
+    if (frameExtents == nullptr) {
+        return {};
+    }
+    return frameExtents->answer().value_or(QMargins());
 }
 
 void centreOnScreen(QWidget* window, const QScreen* screen, const QWidget* owner) {

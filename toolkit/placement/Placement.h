@@ -13,6 +13,13 @@ class QWidget;
 
 namespace toolkit {
 
+class FrameExtentsProbe;
+
+// Where the frame the window manager said it gives a window comes from, before that window is
+// framed: the application hands its probe here as it starts, a test its own. Without one, no
+// frame is known ahead. The probe must outlive its use here (nullptr takes it back).
+void useFrameExtents(FrameExtentsProbe* probe);
+
 // Where a window whose frame measures `outer` goes so that it stands in the middle of `area`:
 // the position of its frame's top left corner, never above or left of the area.
 QPoint centredFramePosition(const QRect& area, const QSize& outer);

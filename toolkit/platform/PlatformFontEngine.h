@@ -6,10 +6,13 @@
 
 namespace toolkit {
 
+#ifdef Q_OS_WIN
 // The value of QT_QPA_PLATFORM that names the font engine chosen here for the given one: the same
 // platform with that engine among its options, or the value as it was (another platform, a fallback
-// list of platforms, or a font engine the caller chose).
+// list of platforms, or a font engine the caller chose). Only Windows' platform plugin has more
+// than one engine to choose from.
 QByteArray platformWithFontEngine(const QByteArray& platform);
+#endif
 
 // Names the font engine the platform plugin is to use, where its default one cannot be trusted
 // with the program's texts. Qt reads the platform's name and options once, as the QApplication

@@ -7,11 +7,17 @@
 #include "Panel.h"
 #include "PanelAccessible.h"
 
+#include <memory>
+#include <private/qguiapplication_p.h>
+#include <vector>
+
 #include <QAccessible>
 #include <QAccessibleEditableTextInterface>
 #include <QAccessibleTextInterface>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 namespace {
 
@@ -54,6 +60,59 @@ struct GuessBox {
 // What the layer's own controls tell a screen reader, read through Qt's accessibility interfaces
 // as the platform bridge reads them. (That the bridge hears of a change is checked on a real
 // desktop; offscreen Qt has no bridge to tell.)
+namespace {
+
+// The notifications that have shown and not hidden again, as a screen reader hears of them: Qt
+// hands every accessibility update to one handler, which this puts in the bridge's place while it
+// lives. Qt passes updates on only while the platform's accessibility is active, as it is once a
+// screen reader listens; the offscreen platform has none listening, so it is made active here.
+class AnnouncementWatch {
+public:
+    AnnouncementWatch()
+        : platform_(QGuiApplicationPrivate::platformIntegration()->accessibility())
+        , previous_(QAccessible::installUpdateHandler(&AnnouncementWatch::update))
+        , wasActive_(platform_->isActive()) {
+        shown().clear();
+        platform_->setActive(true);
+    }
+    ~AnnouncementWatch() {
+        platform_->setActive(wasActive_);
+        QAccessible::installUpdateHandler(previous_);
+    }
+    AnnouncementWatch(const AnnouncementWatch&) = delete;
+    AnnouncementWatch& operator=(const AnnouncementWatch&) = delete;
+
+    // The notification shown last, while it shows.
+    QAccessibleInterface* latest() const {
+        return shown().empty() ? nullptr : QAccessible::accessibleInterface(shown().back());
+    }
+
+private:
+    static std::vector<QAccessible::Id>& shown() {
+        static std::vector<QAccessible::Id> ids;
+        return ids;
+    }
+
+    static void update(QAccessibleEvent* event) {
+        QAccessibleInterface* object = event->accessibleInterface();
+        if (object == nullptr || object->role() != QAccessible::Notification) {
+            return;
+        }
+        const QAccessible::Id id = QAccessible::uniqueId(object);
+        if (event->type() == QAccessible::ObjectShow) {
+            shown().push_back(id);
+        } else if (event->type() == QAccessible::ObjectHide) {
+            std::erase(shown(), id);
+        }
+    }
+
+    QPlatformAccessibility* platform_;
+    QAccessible::UpdateHandler previous_;
+    bool wasActive_;
+};
+
+} // namespace
+
 class AccessibilityTest : public QObject {
     Q_OBJECT
 
@@ -242,10 +301,11 @@ private slots:
         auto* accessible = dynamic_cast<toolkit::PanelAccessible*>(
             QAccessible::queryAccessibleInterface(panel.get()));
         QVERIFY(accessible != nullptr);
-        QCOMPARE(accessible->announcement(), nullptr);
+        const AnnouncementWatch watch;
+        QCOMPARE(watch.latest(), nullptr);
 
         accessible->announceCaption();
-        QAccessibleInterface* first = accessible->announcement();
+        QAccessibleInterface* first = watch.latest();
         QVERIFY(first != nullptr);
         QCOMPARE(first->role(), QAccessible::Notification);
         QCOMPARE(first->text(QAccessible::Name), panel->text());
@@ -257,19 +317,20 @@ private slots:
         panel->setText(QStringLiteral("Das ist richtig! :-)"));
         accessible->announceCaption();
         QCOMPARE(QAccessible::accessibleInterface(firstId), nullptr);
-        QAccessibleInterface* second = accessible->announcement();
+        QAccessibleInterface* second = watch.latest();
         QVERIFY(second != nullptr);
         QCOMPARE(second->text(QAccessible::Name), QStringLiteral("Das ist richtig! :-)"));
         const QAccessible::Id secondId = QAccessible::uniqueId(second);
 
         panel->setText(QString());
         accessible->announceCaption();
-        QCOMPARE(accessible->announcement(), nullptr);
+        QCOMPARE(watch.latest(), nullptr);
         QCOMPARE(QAccessible::accessibleInterface(secondId), nullptr);
 
         panel->setText(QStringLiteral("Die Zahl ist zu groß! :-("));
         accessible->announceCaption();
-        const QAccessible::Id thirdId = QAccessible::uniqueId(accessible->announcement());
+        QVERIFY(watch.latest() != nullptr);
+        const QAccessible::Id thirdId = QAccessible::uniqueId(watch.latest());
         panel.reset();
         QCOMPARE(QAccessible::accessibleInterface(thirdId), nullptr);
     }

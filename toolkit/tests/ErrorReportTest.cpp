@@ -3,8 +3,6 @@
 
 #include "ErrorReport.h"
 
-#include "Application.h"
-#include "ApplicationServices.h"
 #include "Beep.h"
 #include "FocusedWindow.h"
 #include "GuiTestMain.h"
@@ -68,7 +66,6 @@ void ErrorReportTest::boxShowsThePlainMessageUnderTheApplicationTitle() {
     });
     toolkit::showErrorBox(QStringLiteral("'<b>x</b>&y' ist kein gültiger Integerwert"));
 
-    QCOMPARE(seen.caption, toolkit::Application::instance().title());
     QCOMPARE(seen.caption, QStringLiteral("toolkit_error_report_test"));
     QCOMPARE(seen.text, QStringLiteral("'<b>x</b>&y' ist kein gültiger Integerwert."));
     QCOMPARE(seen.textFormat, Qt::PlainText);

@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(catcher.caught().size(), 1u);
         QVERIFY(catcher.caught().front().isErrorBox());
         QCOMPARE(catcher.caught().front().text, QStringLiteral("kaputt."));
-        QCOMPARE(form.defaultButton(), form.button);
+        QVERIFY(form.button->isDefault());
     }
 
     // Destroyed with the focus in one of its controls, the focus change that the control's end

@@ -4,7 +4,6 @@
 // Runs on a real X server with a window manager (see CMakeLists.txt): only there is a window
 // framed after it maps.
 #include "Application.h"
-#include "ApplicationServices.h"
 #include "Form.h"
 #include "FrameExtents.h"
 #include "GuiTestMain.h"
@@ -66,10 +65,10 @@ QPoint centredOnScreen(const QSize& client, const QMargins& frame) {
 
 // The game builds its window meanwhile; here there is nothing to build, so the answer is waited
 // for.
-std::optional<QMargins> awaitFrameExtents() {
+std::optional<QMargins> awaitFrameExtents(toolkit::FrameExtentsProbe& probe) {
     std::optional<QMargins> answer;
-    static_cast<void>(QTest::qWaitFor([&answer] {
-        answer = toolkit::expectedFrameMargins();
+    static_cast<void>(QTest::qWaitFor([&answer, &probe] {
+        answer = probe.answer();
         return answer.has_value();
     }));
     return answer;
@@ -170,18 +169,28 @@ private:
 class FramePlacementTest : public QObject {
     Q_OBJECT
 
+    // The test's own question to the window manager, handed to the placement in the place of the
+    // application's, so that the answer the test waits for is the one the forms are placed by.
+    std::unique_ptr<toolkit::FrameExtentsProbe> frameExtents;
+
 private slots:
     void initTestCase() {
         if (QGuiApplication::platformName() != QLatin1String("xcb")) {
             QSKIP("needs an X server with a window manager");
         }
+        frameExtents = std::make_unique<toolkit::FrameExtentsProbe>();
+        toolkit::useFrameExtents(frameExtents.get());
+    }
+    void cleanupTestCase() {
+        toolkit::useFrameExtents(nullptr);
+        frameExtents.reset();
     }
 
     // The window manager tells the frame before the first window is shown, and the form maps
     // centred with it: it is in the middle of the screen the moment it is framed, and is not
     // moved again.
     void aFormMapsCentredInItsFrame() {
-        const std::optional<QMargins> expected = awaitFrameExtents();
+        const std::optional<QMargins> expected = awaitFrameExtents(*frameExtents);
         QVERIFY2(expected.has_value(), "the window manager gave no frame extents");
         QVERIFY(expected->top() > 0);
 
@@ -205,7 +214,7 @@ private slots:
     // get less of one (openbox leaves off the grip for resizing), and is then off the exact middle
     // by half the difference, where without the told frame it would be off by half a title bar.
     void aMessageBoxWithoutOwnerMapsCentredInItsFrame() {
-        const std::optional<QMargins> told = awaitFrameExtents();
+        const std::optional<QMargins> told = awaitFrameExtents(*frameExtents);
         QVERIFY(told.has_value());
         QVERIFY(QApplication::activeWindow() == nullptr);
 
@@ -234,7 +243,7 @@ private slots:
     // A program may be busy for longer than the probe's patience before it first asks (a slow
     // start-up): an answer that came meanwhile is kept, though the probe's window has gone.
     void anAnswerThatCameMeanwhileIsKeptThoughAskedForLate() {
-        const std::optional<QMargins> told = awaitFrameExtents();
+        const std::optional<QMargins> told = awaitFrameExtents(*frameExtents);
         QVERIFY(told.has_value());
 
         WindowWatch watch;

@@ -3,7 +3,6 @@
 
 #include "TooltipManager.h"
 
-#include "ApplicationServices.h"
 #include "Edit.h"
 #include "GlyphButton.h"
 #include "GuiTestMain.h"
@@ -19,8 +18,10 @@
 #include <QApplicationStateChangeEvent>
 #include <QCursor>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QShortcut>
 #include <QTest>
+#include <QTimer>
 
 using namespace std::chrono_literals;
 using toolkit::TooltipManager;
@@ -28,10 +29,17 @@ using toolkit::TooltipTiming;
 
 namespace {
 
+// The tests wait for a state with QTest::qWaitFor, which looks again every few milliseconds
+// (QTRY_VERIFY every 50), so that a wait takes hardly longer than the pause it waits out.
+// Short pauses where the real ones (theApplicationsTipsKeepTheirTimes) are not what is tested; a
+// tip still comes a whole pause after the pointer came, so that a tip shown at once shows as such.
 // Tips that outlast every test, so that only a cancel takes one away.
-constexpr TooltipTiming lasting{200ms, 60s};
+constexpr TooltipTiming lasting{100ms, 60s};
 // Tips that expire while a test waits.
-constexpr TooltipTiming expiring{200ms, 600ms};
+constexpr TooltipTiming expiring{100ms, 400ms};
+// A pause long enough that a test moves on before it ends, even on a loaded machine: for a tip
+// that must still be waiting when the pointer moves to the next control.
+constexpr TooltipTiming stillWaiting{500ms, 60s};
 // How long a test waits for something due; generous for a loaded machine.
 constexpr int patience = 5000;
 
@@ -111,8 +119,40 @@ public:
     std::vector<qint64> hides;
 };
 
+// The application's own manager, a child of Qt's application object.
 TooltipManager& applicationTooltips() {
-    return toolkit::applicationTooltips();
+    auto* tips = qApp->findChild<TooltipManager*>(QString(), Qt::FindDirectChildrenOnly);
+    if (tips == nullptr) {
+        qFatal("the application object has no tooltip manager");
+    }
+    return *tips;
+}
+
+// The manager's tip window while it shows, found where Qt lists the top-level windows: a tooltip
+// window other than Qt's own tip label.
+QLabel* shownTip() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* label = qobject_cast<QLabel*>(window);
+        if (label != nullptr && label->windowType() == Qt::ToolTip && label->isVisible() &&
+            label->objectName() != QLatin1String("qtooltip_label")) {
+            return label;
+        }
+    }
+    return nullptr;
+}
+
+QString shownText() {
+    const QLabel* tip = shownTip();
+    return tip != nullptr ? tip->text() : QString();
+}
+
+// A tooltip is due: the pointer rests on a control with one, and the manager's pause runs.
+bool tipDue(const TooltipManager& tips) {
+    const auto* pause = tips.findChild<QTimer*>(QStringLiteral("tooltipPause"));
+    if (pause == nullptr) {
+        qFatal("the tooltip manager has no pause timer");
+    }
+    return pause->isActive();
 }
 
 // A manager with a test's own timings; the application's manager steps aside meanwhile.
@@ -171,6 +211,20 @@ private:
         Q_ASSERT(widget != nullptr);
         return widget;
     }
+    // The control whose tooltip shows, else nullptr; every control of the fixture has a tip of
+    // its own.
+    QWidget* tipControl() const {
+        const QLabel* tip = shownTip();
+        if (tip == nullptr) {
+            return nullptr;
+        }
+        for (QWidget* widget : fixture->findChildren<QWidget*>()) {
+            if (widget->toolTip() == tip->text()) {
+                return widget;
+            }
+        }
+        return nullptr;
+    }
     void moveTo(const QString& name, QPoint at = {}) { QTest::mouseMove(control(name), at); }
     void moveToBackground() { QTest::mouseMove(fixture.get(), Fixture::background); }
     void moveOutOfTheWindow() {
@@ -201,20 +255,22 @@ private slots:
         QCOMPARE(timing.hidePause, 2500ms);
 
         moveTo("edit");
-        QTRY_VERIFY_WITH_TIMEOUT(tips.tipWindow() != nullptr, ms(timing.pause) + patience);
-        QCOMPARE(tips.tipControl(), control("edit"));
-        QCOMPARE(tips.shownText(), QStringLiteral("Tipp B"));
+        QVERIFY(
+            QTest::qWaitFor([&] { return shownTip() != nullptr; }, ms(timing.pause) + patience));
+        QCOMPARE(tipControl(), control("edit"));
+        QCOMPARE(shownText(), QStringLiteral("Tipp B"));
         QCOMPARE(recorder.shows.size(), 1U);
         QVERIFY2(recorder.shows.front() >= earliest(timing.pause),
                  qPrintable(QStringLiteral("shown after %1 ms").arg(recorder.shows.front())));
 
-        const QRect tip = tips.tipWindow()->frameGeometry();
+        const QRect tip = shownTip()->frameGeometry();
         const QPoint pointer = QCursor::pos();
         QVERIFY2(tip.top() > pointer.y() && tip.top() <= pointer.y() + 32,
                  "the tip sits just below the pointer");
         QVERIFY(qAbs(tip.left() - pointer.x()) <= 8);
 
-        QTRY_VERIFY_WITH_TIMEOUT(tips.tipWindow() == nullptr, ms(timing.hidePause) + patience);
+        QVERIFY(QTest::qWaitFor([&] { return shownTip() == nullptr; },
+                                ms(timing.hidePause) + patience));
         QCOMPARE(recorder.hides.size(), 1U);
         QVERIFY2(recorder.hides.front() - recorder.shows.front() >= earliest(timing.hidePause),
                  qPrintable(QStringLiteral("hidden after %1 ms")
@@ -246,11 +302,11 @@ private slots:
                              Qt::NoButton, Qt::NoModifier);
             QCoreApplication::sendEvent(edit, &move);
         }
-        QTRY_VERIFY_WITH_TIMEOUT(tips.tipWindow() != nullptr, patience);
-        QCOMPARE(tips.tipControl(), edit);
+        QVERIFY(QTest::qWaitFor([&] { return shownTip() != nullptr; }, patience));
+        QCOMPARE(tipControl(), edit);
 
         const QPoint pointer = edit->mapToGlobal(path.back());
-        const QRect tip = tips.tipWindow()->frameGeometry();
+        const QRect tip = shownTip()->frameGeometry();
         QVERIFY2(tip.top() > pointer.y() && tip.top() <= pointer.y() + 32,
                  qPrintable(QStringLiteral("tip at %1,%2, pointer at %3,%4")
                                 .arg(tip.left())
@@ -263,23 +319,23 @@ private slots:
     void anExpiredTipStaysAwayUntilThePointerLeaves() {
         ManagerUnderTest tips(expiring);
         moveTo("button");
-        QTRY_VERIFY_WITH_TIMEOUT(tips.tipWindow() != nullptr, patience);
-        QTRY_VERIFY_WITH_TIMEOUT(tips.tipWindow() == nullptr, patience);
+        QVERIFY(QTest::qWaitFor([&] { return shownTip() != nullptr; }, patience));
+        QVERIFY(QTest::qWaitFor([&] { return shownTip() == nullptr; }, patience));
 
         recorder.restart();
         moveTo("button", {20, 12});
-        QVERIFY(!tips.tipDue());
+        QVERIFY(!tipDue(tips));
         QTest::keyClick(fixture.get(), Qt::Key_X);
         moveTo("button", {30, 14});
         settle();
-        QVERIFY(!tips.tipDue());
+        QVERIFY(!tipDue(tips));
         QVERIFY(recorder.shows.empty());
 
         moveToBackground();
         recorder.restart();
         moveTo("button");
-        QTRY_VERIFY_WITH_TIMEOUT(tips.tipWindow() != nullptr, patience);
-        QCOMPARE(tips.shownText(), QStringLiteral("Tipp A"));
+        QVERIFY(QTest::qWaitFor([&] { return shownTip() != nullptr; }, patience));
+        QCOMPARE(shownText(), QStringLiteral("Tipp A"));
         QVERIFY(recorder.shows.front() >= earliest(expiring.pause));
     }
 
@@ -317,7 +373,7 @@ private slots:
         ManagerUnderTest tips(lasting);
         moveTo(source);
         if (shown) {
-            QTRY_VERIFY_WITH_TIMEOUT(tips.tipWindow() != nullptr, patience);
+            QVERIFY(QTest::qWaitFor([&] { return shownTip() != nullptr; }, patience));
         }
 
         std::optional<ApplicationInactive> inactive;
@@ -352,16 +408,16 @@ private slots:
             break;
         }
         settle();
-        QVERIFY(tips.tipWindow() == nullptr);
+        QVERIFY(shownTip() == nullptr);
 
         // Resting where the cancel left the pointer brings nothing.
-        QVERIFY(!tips.tipDue());
+        QVERIFY(!tipDue(tips));
 
         inactive.reset();
         recorder.restart();
         moveTo("edit");
-        QTRY_VERIFY_WITH_TIMEOUT(tips.tipWindow() != nullptr, patience);
-        QCOMPARE(tips.tipControl(), control("edit"));
+        QVERIFY(QTest::qWaitFor([&] { return shownTip() != nullptr; }, patience));
+        QCOMPARE(tipControl(), control("edit"));
         QVERIFY2(recorder.shows.front() >= earliest(lasting.pause),
                  qPrintable(QStringLiteral("shown after %1 ms").arg(recorder.shows.front())));
     }
@@ -369,14 +425,14 @@ private slots:
     void aMoveAfterAKeyPressStartsThePauseAgain() {
         ManagerUnderTest tips(lasting);
         moveTo("button");
-        QTRY_VERIFY_WITH_TIMEOUT(tips.tipWindow() != nullptr, patience);
+        QVERIFY(QTest::qWaitFor([&] { return shownTip() != nullptr; }, patience));
         QTest::keyClick(fixture.get(), Qt::Key_X);
-        QVERIFY(tips.tipWindow() == nullptr);
+        QVERIFY(shownTip() == nullptr);
 
         recorder.restart();
         moveTo("button", {20, 12});
-        QTRY_VERIFY_WITH_TIMEOUT(tips.tipWindow() != nullptr, patience);
-        QCOMPARE(tips.tipControl(), control("button"));
+        QVERIFY(QTest::qWaitFor([&] { return shownTip() != nullptr; }, patience));
+        QCOMPARE(tipControl(), control("button"));
         QVERIFY(recorder.shows.front() >= earliest(lasting.pause));
     }
 
@@ -411,40 +467,42 @@ private slots:
         QFETCH(QString, to);
         QFETCH(QPoint, toPoint);
         QFETCH(bool, atOnce);
-        ManagerUnderTest tips(expiring);
+        const TooltipTiming timing = lead == Lead::Waiting ? stillWaiting : expiring;
+        ManagerUnderTest tips(timing);
         moveTo(from, fromPoint);
         if (lead != Lead::Waiting) {
-            QTRY_VERIFY_WITH_TIMEOUT(tips.tipWindow() != nullptr, patience);
+            QVERIFY(QTest::qWaitFor([&] { return shownTip() != nullptr; }, patience));
         }
         if (lead == Lead::Expired) {
-            QTRY_VERIFY_WITH_TIMEOUT(tips.tipWindow() == nullptr, patience);
+            QVERIFY(QTest::qWaitFor([&] { return shownTip() == nullptr; }, patience));
         }
 
         recorder.restart();
         moveTo(to, toPoint);
         settle();
         if (atOnce) {
-            QCOMPARE(tips.tipControl(), control(to));
+            QCOMPARE(tipControl(), control(to));
         } else {
-            QTRY_COMPARE_WITH_TIMEOUT(tips.tipControl(), control(to), patience);
-            QVERIFY2(recorder.shows.front() >= earliest(expiring.pause),
+            QVERIFY(QTest::qWaitFor([&] { return tipControl() == control(to); },
+                                    ms(timing.pause) + patience));
+            QVERIFY2(recorder.shows.front() >= earliest(timing.pause),
                      qPrintable(QStringLiteral("shown after %1 ms").arg(recorder.shows.front())));
         }
-        QCOMPARE(tips.shownText(), control(to)->toolTip());
+        QCOMPARE(shownText(), control(to)->toolTip());
     }
 
     void aChildWithoutTooltipSharesItsParents() {
         ManagerUnderTest tips(lasting);
         moveTo("tipPanel", Fixture::tipPanelFree);
-        QTRY_VERIFY_WITH_TIMEOUT(tips.tipWindow() != nullptr, patience);
+        QVERIFY(QTest::qWaitFor([&] { return shownTip() != nullptr; }, patience));
 
         recorder.restart();
         moveTo("tipPanelPart");
         settle();
-        QCOMPARE(tips.tipControl(), control("tipPanel"));
+        QCOMPARE(tipControl(), control("tipPanel"));
         moveTo("tipPanel", Fixture::tipPanelFree);
         settle();
-        QCOMPARE(tips.tipControl(), control("tipPanel"));
+        QCOMPARE(tipControl(), control("tipPanel"));
         QVERIFY(recorder.shows.empty());
         QVERIFY(recorder.hides.empty());
     }
@@ -452,11 +510,11 @@ private slots:
     void showsMarkupAsPlainText() {
         ManagerUnderTest tips(lasting);
         moveTo("markupButton");
-        QTRY_VERIFY_WITH_TIMEOUT(tips.tipWindow() != nullptr, patience);
+        QVERIFY(QTest::qWaitFor([&] { return shownTip() != nullptr; }, patience));
         const QString literal = QStringLiteral("<b>x</b>");
-        QCOMPARE(tips.shownText(), literal);
+        QCOMPARE(shownText(), literal);
         // Rendered as markup, the tip would only be as wide as a bold x.
-        const QWidget* tip = tips.tipWindow();
+        const QWidget* tip = shownTip();
         QVERIFY(tip->width() >= QFontMetrics(tip->font()).horizontalAdvance(literal));
     }
 
@@ -465,13 +523,13 @@ private slots:
     void anEnterWithoutAPointerChangesNothing() {
         ManagerUnderTest tips(lasting);
         moveTo("button");
-        QTRY_VERIFY_WITH_TIMEOUT(tips.tipWindow() != nullptr, patience);
+        QVERIFY(QTest::qWaitFor([&] { return shownTip() != nullptr; }, patience));
 
         QEvent bare(QEvent::Enter);
         QCoreApplication::sendEvent(control("edit"), &bare);
         settle();
-        QCOMPARE(tips.tipControl(), control("button"));
-        QCOMPARE(tips.shownText(), QStringLiteral("Tipp A"));
+        QCOMPARE(tipControl(), control("button"));
+        QCOMPARE(shownText(), QStringLiteral("Tipp A"));
     }
 
     void noTipWhileTheProgramIsInactive() {
@@ -481,13 +539,13 @@ private slots:
             moveTo("button");
             moveTo("edit");
             settle();
-            QVERIFY(!tips.tipDue());
+            QVERIFY(!tipDue(tips));
             QVERIFY(recorder.shows.empty());
         }
         recorder.restart();
         moveTo("edit", {20, 12});
-        QTRY_VERIFY_WITH_TIMEOUT(tips.tipWindow() != nullptr, patience);
-        QCOMPARE(tips.tipControl(), control("edit"));
+        QVERIFY(QTest::qWaitFor([&] { return shownTip() != nullptr; }, patience));
+        QCOMPARE(tipControl(), control("edit"));
         QVERIFY(recorder.shows.front() >= earliest(lasting.pause));
     }
 };

@@ -109,6 +109,9 @@ TooltipManager::TooltipManager(TooltipTiming timing, QObject* parent)
     : QObject(parent)
     , timing_(timing)
     , active_(QGuiApplication::applicationState() == Qt::ApplicationActive) {
+    // Named children of the manager, where a test can see whether a tip is due.
+    pauseTimer_.setObjectName(QStringLiteral("tooltipPause"));
+    hideTimer_.setObjectName(QStringLiteral("tooltipHidePause"));
     for (QTimer* timer : {&pauseTimer_, &hideTimer_}) {
         timer->setSingleShot(true);
         timer->setTimerType(Qt::PreciseTimer);
@@ -118,18 +121,6 @@ TooltipManager::TooltipManager(TooltipTiming timing, QObject* parent)
 }
 
 TooltipManager::~TooltipManager() = default;
-
-QWidget* TooltipManager::tipWindow() const {
-    return tip_ != nullptr && tip_->isVisible() ? tip_.get() : nullptr;
-}
-
-QString TooltipManager::shownText() const {
-    return tipWindow() != nullptr ? tip_->text() : QString();
-}
-
-QWidget* TooltipManager::tipControl() const {
-    return phase_ == Phase::Showing ? control_.data() : nullptr;
-}
 
 bool TooltipManager::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {

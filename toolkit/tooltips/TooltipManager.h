@@ -42,14 +42,6 @@ public:
 
     TooltipTiming timing() const { return timing_; }
 
-    // The tip window while a tooltip shows, else nullptr; its text is plain text.
-    QWidget* tipWindow() const;
-    QString shownText() const;
-    // The control whose tooltip shows, else nullptr.
-    QWidget* tipControl() const;
-    // A tooltip is due: the pointer rests on a control with one, and its pause runs.
-    bool tipDue() const { return pauseTimer_.isActive(); }
-
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -73,8 +65,8 @@ private:
     bool isTipWindow(const QWidget* widget) const;
 
     TooltipTiming timing_;
-    QTimer pauseTimer_;
-    QTimer hideTimer_;
+    QTimer pauseTimer_{this};
+    QTimer hideTimer_{this};
     std::unique_ptr<QLabel> tip_;
     // The deepest widget under the pointer, and the pointer's global position, as far as the
     // latest pointer event tells.

@@ -5,6 +5,7 @@
 #include "KeyEvents.h"
 #include "MainWindowFixture.h"
 #include "ModalDialogs.h"
+#include "Runde.h"
 
 #include <QClipboard>
 #include <QLabel>
@@ -117,6 +118,10 @@ void InformationDialogTest::showsTheInformationText() {
     QVERIFY(seen.opened);
     QCOMPARE(seen.caption, QStringLiteral("Informationen"));
     QCOMPARE(seen.lines, informationLines);
+    // It repeats the round's range, which the game names.
+    QVERIFY(seen.lines.contains(QStringLiteral("Der Computer denkt sich eine Zahl von %1 bis %2.")
+                                    .arg(quobbel::KleinsteZahl)
+                                    .arg(quobbel::GroessteZahl)));
     QCOMPARE(seen.buttons, QStringList{"OK"});
     QCOMPARE(seen.focused, QStringLiteral("OK"));
     QCOMPARE(seen.icon, QSize(32, 32));

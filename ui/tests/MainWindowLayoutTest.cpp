@@ -4,6 +4,7 @@
 #include "GuiTestMain.h"
 #include "Label.h"
 #include "MainWindowFixture.h"
+#include "Runde.h"
 
 #include <QScreen>
 
@@ -14,6 +15,7 @@ class MainWindowLayoutTest : public QObject {
 
 private slots:
     void initTestCase() { scale_ = QGuiApplication::primaryScreen()->logicalDotsPerInchY() / 96.0; }
+    void textsRepeatTheRoundsRange();
     void windowSizeAndPlace();
     void controls_data();
     void controls();
@@ -24,10 +26,21 @@ private:
     double scale_ = 1.0;
 };
 
+// The prompt and the guess box's limit repeat the round's range, which the game names (the
+// information text: ui_information_dialog_test).
+void MainWindowLayoutTest::textsRepeatTheRoundsRange() {
+    MainWindowFixture fixture;
+    const QString smallest = QString::number(quobbel::KleinsteZahl);
+    const QString greatest = QString::number(quobbel::GroessteZahl);
+    const QString prompt = fixture.control<QLabel>("LblEingabe")->text();
+    QVERIFY2(prompt.contains(QStringLiteral("zwischen %1 und %2:").arg(smallest, greatest)),
+             qPrintable(prompt));
+    QCOMPARE(fixture.guessBox()->maxLength(), greatest.size());
+}
+
 void MainWindowLayoutTest::windowSizeAndPlace() {
     MainWindowFixture fixture;
     QVERIFY(fixture.showAndActivate());
-    QCOMPARE(fixture.form->layoutScale(), scale_);
     QCOMPARE(fixture.form->size(), QSize(scaled(368), scaled(316)));
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const QRect frame = fixture.form->frameGeometry();
@@ -135,7 +148,10 @@ void MainWindowLayoutTest::panelsAndButtons() {
     QCOMPARE(fixture.button("BitBtnInformation")->kind(), Kind::Help);
     QCOMPARE(fixture.button("BtnNeueZahl")->kind(), Kind::Retry);
     QCOMPARE(fixture.button("BtnSchliessen")->kind(), Kind::Close);
-    QCOMPARE(fixture.form->defaultButton(), fixture.button("BtnRaten"));
+    // The definition makes "Raten" the default button, and no other.
+    for (const char* name : {"BtnRaten", "BitBtnInformation", "BtnNeueZahl", "BtnSchliessen"}) {
+        QCOMPARE(fixture.button(name)->isDefault(), qstrcmp(name, "BtnRaten") == 0);
+    }
 
     // The default button is the active one while the guess box has the focus; a focused button
     // takes that over.

@@ -7,10 +7,6 @@
 // desktop's, which the message boxes use.
 namespace toolkit {
 
-QByteArray platformWithFontEngine(const QByteArray& platform) {
-    return platform;
-}
-
 void choosePlatformFontEngine() {}
 
 void preferFormFontFamily() {}

@@ -5,9 +5,23 @@
 
 #include "MessageForm.h"
 
+#include <exception>
+#include <stdexcept>
+
 #include <QCoreApplication>
 
 namespace toolkit {
+namespace {
+
+void showException(const std::exception& error) noexcept {
+    try {
+        showErrorBox(QString::fromUtf8(error.what()));
+    } catch (...) {
+        // Nothing is left to report an error of the report itself to.
+    }
+}
+
+} // namespace
 
 QString withFullStop(const QString& message) {
     if (message.isEmpty() || message.back().unicode() <= u'.') {
@@ -19,6 +33,16 @@ QString withFullStop(const QString& message) {
 void showErrorBox(const QString& message) {
     showMessage(withFullStop(message), QCoreApplication::applicationName(), MsgDlgType::Error,
                 MsgDlgBtn::Ok, TitleIcon::Application);
+}
+
+void invokeHandler(const std::function<void()>& handler) noexcept {
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        showException(error);
+    } catch (...) {
+        showException(std::runtime_error("Unbekannter Fehler"));
+    }
 }
 
 } // namespace toolkit

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <functional>
+
 #include <QString>
 
 namespace toolkit {
@@ -16,5 +18,9 @@ QString withFullStop(const QString& message);
 // Every window of the program is blocked while it is open; afterwards the window that was active
 // and the control that had the focus get them back.
 void showErrorBox(const QString& message);
+
+// Runs an event handler; an error escaping it goes to the error box and goes no further. Every
+// handler of the toolkit runs through here: Qt's own frames must never see an exception.
+void invokeHandler(const std::function<void()>& handler) noexcept;
 
 } // namespace toolkit
