@@ -4,6 +4,7 @@
 box's context menu as a screen reader reads it (AT-SPI) and as the player sees it (a screenshot
 read by tesseract's German model)."""
 
+import os
 import subprocess
 import unittest
 from difflib import SequenceMatcher
@@ -17,6 +18,9 @@ ENGLISH = {"LANG": "en_US.UTF-8", "LANGUAGE": "en", "LC_ALL": None, "LC_MESSAGES
 ITEMS = ["Rückgängig", "Wiederherstellen", "Ausschneiden", "Kopieren", "Einfügen", "Löschen",
          "Alles auswählen"]
 ENGLISH_WORDS = ["Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All", "Ctrl", "Shift"]
+# Tesseract reads on one thread: its OpenMP threads, which wait for each other by spinning, take
+# seconds for a menu on a loaded machine that one thread reads in a tenth of one.
+ONE_THREAD = {**os.environ, "OMP_THREAD_LIMIT": "1"}
 
 
 class QtTextsTest(GameTestCase):
@@ -67,7 +71,8 @@ class QtTextsTest(GameTestCase):
                             "+repage", "-colorspace", "Gray", "-resize", "200%", "-threshold",
                             "90%", str(shot)], check=True)
             read = subprocess.run(["tesseract", str(shot), "-", "-l", "deu", "--psm", "6"],
-                                  capture_output=True, text=True, check=True).stdout
+                                  capture_output=True, text=True, check=True,
+                                  env=ONE_THREAD).stdout
             lines[:] = [line.strip() for line in read.splitlines() if line.strip()]
             return all(any(nearly(item, line) for line in lines) for item in ITEMS)
 

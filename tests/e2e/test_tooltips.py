@@ -63,7 +63,10 @@ class TooltipTest(GameTestCase):
         return last_seen, time.monotonic()
 
     def test_a_tooltip_shows_after_the_pause_below_the_pointer_and_hides_after_its_time(self):
-        for name in ("guess box", "Schließen"):
+        # Every tooltip waits the pause and shows below the pointer. How long it then shows, and
+        # that it stays away afterwards while the pointer stays, is one timer for every control:
+        # watched on the first control only, as it takes seconds of the clock.
+        for name, watched_until_hidden in (("guess box", True), ("Schließen", False)):
             with self.subTest(control=name):
                 self.park_on_background()
                 pointed = self.point_at(name)
@@ -76,6 +79,8 @@ class TooltipTest(GameTestCase):
                 pointer_x, pointer_y = self.x.pointer()
                 self.assertTrue(0 <= tip.y - pointer_y <= 32, (tip.rect, pointer_y))
                 self.assertLessEqual(abs(tip.x - pointer_x), 16, (tip.rect, pointer_x))
+                if not watched_until_hidden:
+                    continue
 
                 last_seen, gone = self.watch_until_hidden(first_seen)
                 # Shown from before it was first seen until after it was last seen.
@@ -87,6 +92,8 @@ class TooltipTest(GameTestCase):
                 hold_for(lambda: self.game.tooltip_window() is None, "the tooltip away", 1.0)
 
     def test_places_without_a_tooltip_show_none(self):
+        # That nothing shows has no state to wait for: each place is held for the pause and a
+        # second more, here and in the test of another program's activation only.
         for name in WITHOUT_TOOLTIP:
             with self.subTest(place=name):
                 self.point_at(name)

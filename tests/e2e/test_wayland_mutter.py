@@ -36,7 +36,7 @@ class OnMutter:
         seen = [None, None]
 
         def shown():
-            pixels = self.desktop.screen_pixels(name)
+            pixels = self.desktop.screen_pixels()
             box = window_box(pixels)
             previous, seen[:] = seen[0], [box, pixels]
             whole = box and box[2] >= width * self.scale and box[3] >= height * self.scale
@@ -85,7 +85,7 @@ class OnMutter:
             seen = []
 
             def drawn_whole():
-                seen[:] = [new_window_box(before, self.desktop.screen_pixels("after"), main)]
+                seen[:] = [new_window_box(before, self.desktop.screen_pixels(), main)]
                 return seen[0] is not None and seen[0][2:] == expected_size
 
             wait_for(drawn_whole, f"the dialog {title} drawn whole beside its owner {main}")

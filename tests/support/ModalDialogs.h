@@ -11,13 +11,15 @@
 #include <vector>
 
 #include <QApplication>
+#include <QEvent>
 #include <QLabel>
+#include <QMetaObject>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
-// Modal windows run their own event loop, so a test acts on them from a timer running in that
+// Modal windows run their own event loop, so a test acts on them from a call queued in that
 // loop, and only once the window can take a player's input: it is the active window and the focus
 // is in it. A modal window shows before it is active (the toolkit's message windows ask for the
 // activation themselves, queued), and keys sent before that reach no one.
@@ -61,6 +63,9 @@ inline SeenMessage seeMessage(const QWidget* window) {
 // Hands modal windows to `act` once each is ready for input: the first one only, or every one
 // while the watch lives. A window counts if it opens above the modal window that was open when
 // the watch started, so that a test can wait for a window that opens over another.
+//
+// The watch looks whenever a window may have become ready, on the events that make it so (shown,
+// activated, focused), not on a clock: a test with thousands of dialogs waits for none of them.
 class ModalWatch : public QObject {
 public:
     enum class Times { Once, Each };
@@ -69,15 +74,46 @@ public:
         : act_(std::move(act))
         , times_(times)
         , below_(QApplication::activeModalWidget()) {
-        timer_.setInterval(2);
-        connect(&timer_, &QTimer::timeout, this, &ModalWatch::look);
-        timer_.start();
+        QCoreApplication::instance()->installEventFilter(this);
+        // A window may be ready already.
+        lookSoon();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::WindowActivate:
+        case QEvent::FocusIn:
+            lookSoon();
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
     }
 
 private:
+    // Looks once the event loop is back, after the event has reached its window: acting inside
+    // the filter would press keys in a window that has not yet seen its own activation.
+    void lookSoon() {
+        if (lookPending_ || done_) {
+            return;
+        }
+        lookPending_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                lookPending_ = false;
+                look();
+            },
+            Qt::QueuedConnection);
+    }
+
     void look() {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || modal == below_ || modal == handled_ || !readyForInput(modal)) {
+        if (done_ || modal == nullptr || modal == below_ || modal == handled_ ||
+            !readyForInput(modal)) {
             return;
         }
         handled_ = modal;
@@ -86,7 +122,8 @@ private:
             return;
         }
         // The watch goes once it has acted; `act` may run an event loop of its own meanwhile.
-        timer_.stop();
+        done_ = true;
+        QCoreApplication::instance()->removeEventFilter(this);
         const auto act = std::move(act_);
         deleteLater();
         act(modal);
@@ -96,7 +133,8 @@ private:
     Times times_;
     QPointer<QWidget> below_;
     QPointer<QWidget> handled_;
-    QTimer timer_;
+    bool lookPending_ = false;
+    bool done_ = false;
 };
 
 // Once the next modal window is ready for input, `act` runs with it; the watch then ends.

@@ -11,6 +11,8 @@ screen, from the pixels of mutter's output."""
 import re
 import subprocess
 
+import numpy
+
 from .case import GameTestCase
 from .desktop import Desktop, shared
 from .game import CAPTION, Game
@@ -60,27 +62,24 @@ class MutterDesktop(Desktop):
         match = re.search(r'^\s+(0x[0-9a-f]+) "mutter":', tree, re.M)
         return int(match.group(1), 16) if match else None
 
-    def screen_pixels(self, name):
-        """The X screen as rows of (r, g, b), through a screenshot."""
-        path = self.folder / f"{name}.png"
-        self.x.screenshot(path)
+    def screen_pixels(self):
+        """The X screen as an array of rows of (r, g, b)."""
         width, height = self.x.screen_size()
-        data = subprocess.run(["convert", str(path), "-depth", "8", "rgb:-"],
-                              capture_output=True, check=True).stdout
-        return [[tuple(data[(y * width + x) * 3:(y * width + x) * 3 + 3]) for x in range(width)]
-                for y in range(height)]
+        return numpy.frombuffer(self.x.screen_rgb(), numpy.uint8).reshape(height, width, 3)
 
 
-def _is_window(colour):
-    # Mutter's own background is a dark blue gradient, dithered anew with every frame; the
-    # windows Qt draws are light grey and white, with their text on them.
-    return min(colour) > 150 and max(colour) - min(colour) < 40
+def _window_mask(pixels):
+    """Which pixels of the read part of mutter's output belong to a window. Mutter's own
+    background is a dark blue gradient, dithered anew with every frame; the windows Qt draws are
+    light grey and white, with their text on them."""
+    read = pixels[:READ[1], :READ[0]]
+    darkest, brightest = read.min(axis=2), read.max(axis=2)
+    return (darkest > 150) & (brightest - darkest < 40)
 
 
 def window_box(pixels):
     """(left, top, width, height) on the X screen of the windows on mutter's output, or None."""
-    return _box((x, y) for y, row in enumerate(pixels[:READ[1]])
-                for x, colour in enumerate(row[:READ[0]]) if _is_window(colour))
+    return _box(_window_mask(pixels))
 
 
 def new_window_box(before, after, leave_out):
@@ -88,22 +87,17 @@ def new_window_box(before, after, leave_out):
     screenshots, counted outside the rectangle leave_out (a window that was there before); or
     None. A window whose top left corner lies outside leave_out is found whole."""
     left, top, width, height = leave_out
-
-    def counted(x, y):
-        return not (left <= x < left + width and top <= y < top + height)
-
-    return _box((x, y) for y in range(READ[1]) for x in range(READ[0])
-                if _is_window(after[y][x]) and not _is_window(before[y][x]) and counted(x, y))
+    new = _window_mask(after) & ~_window_mask(before)
+    new[top:top + height, left:left + width] = False
+    return _box(new)
 
 
-def _box(points):
-    xs, ys = [], []
-    for x, y in points:
-        xs.append(x)
-        ys.append(y)
-    if not xs:
+def _box(mask):
+    rows, columns = numpy.nonzero(mask)
+    if rows.size == 0:
         return None
-    return (min(xs), min(ys), max(xs) - min(xs) + 1, max(ys) - min(ys) + 1)
+    left, top = int(columns.min()), int(rows.min())
+    return (left, top, int(columns.max()) - left + 1, int(rows.max()) - top + 1)
 
 
 class MutterGame(Game):

@@ -194,3 +194,14 @@ class X11:
     def screenshot(self, path, window="root"):
         self.run("import", "-window", str(window), str(path))
 
+    def screen_rgb(self):
+        """The whole screen as bytes of 8-bit red, green and blue, row by row. Raw, since writing
+        a PNG of a dithered screen takes ImageMagick seconds."""
+        result = subprocess.run(["import", "-window", "root", "-depth", "8", "rgb:-"],
+                                env=self.env, capture_output=True, timeout=30)
+        if result.returncode != 0:
+            raise AssertionError(
+                f"import failed ({result.returncode}): "
+                f"{result.stderr.decode(errors='replace').strip()}")
+        return result.stdout
+
