@@ -17,7 +17,14 @@ ENGLISH = {"LANG": "en_US.UTF-8", "LANGUAGE": "en", "LC_ALL": None, "LC_MESSAGES
 # and Shift ("Umschalt"), with the keys the platform binds.
 ITEMS = ["Rückgängig", "Wiederherstellen", "Ausschneiden", "Kopieren", "Einfügen", "Löschen",
          "Alles auswählen"]
-ENGLISH_WORDS = ["Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All", "Ctrl", "Shift"]
+ENGLISH_ITEMS = ["Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All"]
+MODIFIERS = ["Strg", "Umschalt"]
+ENGLISH_MODIFIERS = ["Ctrl", "Shift"]
+
+
+def nearest(read, texts):
+    """Which of the texts a line read by OCR begins with most nearly."""
+    return max(texts, key=lambda text: SequenceMatcher(None, text, read[:len(text)]).ratio())
 # Tesseract reads on one thread: its OpenMP threads, which wait for each other by spinning, take
 # seconds for a menu on a loaded machine that one thread reads in a tenth of one.
 ONE_THREAD = {**os.environ, "OMP_THREAD_LIMIT": "1"}
@@ -56,14 +63,11 @@ class QtTextsTest(GameTestCase):
         menu = self.open_context_menu()
         # The menu's picture, enlarged and made black on white so that the OCR reads the greyed
         # (disabled) items too; read until the menu is drawn, which it need not be yet when it
-        # shows. OCR misreads a letter now and then ("Loschen"), so an item counts as read where
-        # a line begins with nearly its text.
+        # shows. OCR misreads a letter now and then ("Loschen"), so each line is taken for the
+        # German or English text it is nearest to, and all must be German.
         x, y, width, height = menu.extents
         shot = self.desktop.folder / "menu.png"
         lines = []
-
-        def nearly(expected, line):
-            return SequenceMatcher(None, expected, line[:len(expected)]).ratio() >= 0.8
 
         def german_items_read():
             self.x.screenshot(shot)
@@ -74,16 +78,19 @@ class QtTextsTest(GameTestCase):
                                   capture_output=True, text=True, check=True,
                                   env=ONE_THREAD).stdout
             lines[:] = [line.strip() for line in read.splitlines() if line.strip()]
-            return all(any(nearly(item, line) for line in lines) for item in ITEMS)
+            return set(ITEMS) <= {nearest(line, ITEMS + ENGLISH_ITEMS) for line in lines}
 
         try:
             wait_for(german_items_read, "the menu's German items in the screenshot")
         except AssertionError:
             self.fail(f"the screenshot reads {lines!r}")
-        self.assertTrue(any("Strg" in line for line in lines), lines)
-        for english in ENGLISH_WORDS:
-            self.assertFalse(any(english in line for line in lines), lines)
-
+        english = [line for line in lines if nearest(line, ITEMS + ENGLISH_ITEMS) in ENGLISH_ITEMS]
+        self.assertFalse(english, lines)
+        # The shortcuts' first key, the word before the first "+".
+        keys = [line.split("+")[0].split()[-1] for line in lines if "+" in line.strip("+")]
+        self.assertTrue(keys, lines)
+        for key in keys:
+            self.assertIn(nearest(key, MODIFIERS + ENGLISH_MODIFIERS), MODIFIERS, lines)
 
 if __name__ == "__main__":
     unittest.main()

@@ -3,7 +3,8 @@
 """The program's texts under Wine as a player's machine shows them: with a desktop's fonts visible
 to Wine (Debian's Noto, Noto Color Emoji and Cantarell beside DejaVu and Liberation, as
 scripts/desktop-fonts.sh makes them visible), guesses beyond ASCII, and the dialogs and tooltips
-at 96, 120 and 144 dpi, read back off the screen by OCR (tesseract, German).
+at 96, 120 and 144 dpi, read back off the screen: every glyph of each text drawn, as judged from
+OCR reads that may misread a letter but find none where nothing is drawn (quobbel_e2e.glyphs).
 
 Noto Color Emoji holds colour bitmaps and no outlines: GDI cannot describe it
 (GetOutlineTextMetrics fails), and it is among the fonts Qt loads when it looks for a character
@@ -11,13 +12,13 @@ no font has, such as the isolates around a quoted guess."""
 
 import subprocess
 import sys
-import tempfile
 import unittest
 from pathlib import Path
 
 from wine_desktop import CAPTION, E2E, WineDesktop
 
 sys.path.insert(0, str(E2E))
+from quobbel_e2e.glyphs import check_whole  # noqa: E402
 from quobbel_e2e.waiting import wait_for, wait_until_equal  # noqa: E402
 
 ROOT = Path(__file__).resolve().parents[2]
@@ -50,29 +51,6 @@ TOOLTIP = "Und tschüs...!"
 CLOSE_BUTTON = (128, 280, 105, 28)
 
 
-def squeezed(text):
-    """The text without white space: OCR puts spaces between words where it sees gaps, which
-    says nothing about whether a glyph is drawn."""
-    return "".join(text.split())
-
-
-def read_text(picture):
-    """What tesseract reads in a picture of a window (PPM bytes): without the window's frame line
-    (a tooltip's, which tesseract takes for a glyph), on a margin of white, and enlarged pixel for
-    pixel fourfold: at 96 dpi the dialog's text is 11 pixels high, smaller than OCR reads
-    reliably."""
-    with tempfile.TemporaryDirectory() as folder:
-        source = Path(folder) / "picture.ppm"
-        enlarged = Path(folder) / "enlarged.png"
-        source.write_bytes(picture)
-        subprocess.run(["convert", str(source), "-colorspace", "gray", "-shave", "2x2",
-                        "-bordercolor", "white", "-border", "10", "-scale", "400%",
-                        str(enlarged)], check=True, timeout=60)
-        result = subprocess.run(["tesseract", str(enlarged), "-", "-l", "deu", "--psm", "6"],
-                                check=True, capture_output=True, text=True, timeout=120)
-    return result.stdout
-
-
 def desktop_fonts_config():
     return subprocess.run([str(ROOT / "scripts" / "desktop-fonts.sh"), "--emoji"], check=True,
                           capture_output=True, text=True, timeout=600).stdout.strip()
@@ -100,19 +78,18 @@ class TextTest(unittest.TestCase):
         self.wine.wait_for_focus(window)
         return window
 
-    def text_of(self, window):
-        """What OCR reads in a window's client area once it is drawn and steady."""
+    def picture_of(self, window):
+        """A window's client area once it is drawn and steady (PPM bytes)."""
         info = self.x.window_info(window)
-        picture = self.wine.steady_picture(window, (0, 0, info.width, info.height))
-        return read_text(picture)
+        return self.wine.steady_picture(window, (0, 0, info.width, info.height))
 
-    def assert_shows(self, text, expected, where):
-        self.assertIn(squeezed(expected), squeezed(text),
-                      f"{where}: OCR read {text!r}, not {expected!r}")
+    def assert_shows(self, picture, expected, where):
+        fault = check_whole(picture, expected)
+        self.assertIsNone(fault, f"{where}: {fault}")
 
     def error_box_after(self, guess):
-        """Pastes a guess into the emptied guess box, confirms it with Enter and returns what OCR
-        reads in the error box; closes the box again."""
+        """Pastes a guess into the emptied guess box, confirms it with Enter and returns a picture
+        of the error box; closes the box again."""
         self.x.key("End", "BackSpace", "BackSpace", "BackSpace")
         before = self.wine.clipboard_sequence()
         clipboard = self.x.offer_clipboard(guess.encode("utf-8"))
@@ -129,10 +106,10 @@ class TextTest(unittest.TestCase):
         self.x.key("Return")
         box = self.wine.wait_for_window(TITLE)
         self.wine.wait_for_focus(box)
-        text = self.text_of(box)
+        picture = self.picture_of(box)
         self.x.key("Return")
         self.wine.wait_until_gone(TITLE)
-        return text
+        return picture
 
     def test_guesses_beyond_ascii(self):
         window = self.start(96)
@@ -164,9 +141,8 @@ class TextTest(unittest.TestCase):
         self.x.key("alt+i")
         dialog = self.wine.wait_for_window(INFORMATION)
         self.wine.wait_for_focus(dialog)
-        text = self.text_of(dialog)
-        for line in INFORMATION_LINES:
-            self.assert_shows(text, line, f"information dialog at {dpi} dpi")
+        self.assert_shows(self.picture_of(dialog), INFORMATION_LINES,
+                          f"information dialog at {dpi} dpi")
         self.x.key("Escape")
         self.wine.wait_until_gone(INFORMATION)
         self.wine.wait_for_focus(window)
@@ -176,8 +152,8 @@ class TextTest(unittest.TestCase):
         self.x.key("alt+s")
 
     def tooltip_of_close_button(self, window, dpi):
-        """Rests the pointer on "Schließen" and returns what OCR reads in the tooltip window that
-        shows then."""
+        """Rests the pointer on "Schließen" and returns a picture of the tooltip window that shows
+        then."""
         # The layout's scale: its 16-pixel line at the display's dots per inch, in whole pixels.
         scale = round(16 * dpi / 96) / 16
         client = self.x.window_info(window)
@@ -187,7 +163,7 @@ class TextTest(unittest.TestCase):
         shown = self.program_windows()
         self.x.move_pointer(client.x + left + width // 2, client.y + top + height // 2)
         (tooltip,) = wait_for(lambda: self.program_windows() - shown, "a tooltip window")
-        return self.text_of(tooltip)
+        return self.picture_of(tooltip)
 
     def program_windows(self):
         """The program's visible top-level windows (Wine names their X class after the program

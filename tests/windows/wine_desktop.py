@@ -85,10 +85,13 @@ class WineDesktop:
                                   timeout=timeout).returncode
 
     def output(self, *args):
-        """What a Windows console program prints."""
-        return subprocess.run([self.wine_run, *map(str, args)], env=self.env, check=True,
-                              stdin=subprocess.DEVNULL, capture_output=True, text=True,
-                              timeout=120).stdout
+        """What a Windows console program prints; fails with what Wine said if it fails."""
+        result = subprocess.run([self.wine_run, *map(str, args)], env=self.env,
+                                stdin=subprocess.DEVNULL, capture_output=True, text=True,
+                                timeout=120)
+        if result.returncode != 0:
+            raise AssertionError(f"{args} ended with {result.returncode}: {result.stderr}")
+        return result.stdout
 
     def start(self, *args):
         """Starts a Windows program (ended after the test by the caller's clean-up)."""
