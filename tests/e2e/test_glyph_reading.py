@@ -62,8 +62,8 @@ class ReadRuleTest(unittest.TestCase):
             # (read, text, the characters missing)
             ("'abc' ist kein gültiger Integerwert.", "'abc' ist kein gültiger Integerwert.", ""),
             ("'abc' ist kein gültiger Integenwert.", "'abc' ist kein gültiger Integerwert.", ""),
-            ("x) abc ist kein gultiger Integerwert.\n| OK |", "'abc' ist kein gültiger Integerwert.",
-             ""),
+            ("x) abc ist kein gultiger Integerwert.\n| OK |",
+             "'abc' ist kein gültiger Integerwert.", ""),
             ("'abc' ist kein gültiger ntegerwert.", "'abc' ist kein gültiger Integerwert.", "I"),
             ("'abc' ist kein gltiger Integerwert.", "'abc' ist kein gültiger Integerwert.", "ü"),
             ("Die Zahl ist zu klein! :{", "Die Zahl ist zu klein! :-(", ""),
