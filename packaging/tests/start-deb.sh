@@ -59,8 +59,9 @@ exec_line() {
         inside && /^Exec=/ { sub(/^Exec=/, ""); print; exit }' "$desktop"
 }
 
-# Starts what the group's Exec line says, as a launcher does, with the package's games folder on
-# the PATH as /usr/games is on Debian's; sets `pid`.
+# Starts what the group's Exec line says, as a launcher does, from a PATH of nothing but the
+# system's folders: a launcher's PATH need not hold /usr/games (root's lacks it), so the line names
+# the program by its full path, which is here inside the unpacked package; sets `pid`.
 launch() {
     local line
     line=$(exec_line "$1")
@@ -69,7 +70,11 @@ launch() {
     [[ $line != *[\"\'\\%]* ]] || fail "Exec in [$1] needs a launcher's parsing: $line"
     local -a command
     read -ra command <<<"$line"
-    PATH=$work/root/usr/games:$PATH "${command[@]}" >>"$work/program.log" 2>&1 &
+    local program=${command[-1]}
+    [[ $program == /* && -x $work/root$program && ! -d $work/root$program ]] ||
+        fail "Exec in [$1] does not name the packaged program by its full path: $line"
+    command[-1]=$work/root$program
+    PATH=/usr/bin:/bin "${command[@]}" >>"$work/program.log" 2>&1 &
     pid=$!
 }
 

@@ -1,10 +1,11 @@
 # SPDX-FileCopyrightText: 2026 Quobbel-Team
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""SIGTERM and SIGHUP, as a logout or a closed terminal sends them, end the program as closing its
-window does: with exit code 0, and what it put on the clipboard handed over to the session's
-clipboard manager, so that other programs can still paste it once the game is gone. The manager
-is Xfce's (xfsettingsd), which takes over the clipboard of a program that asks it to at its end
-(the CLIPBOARD_MANAGER protocol, SAVE_TARGETS), as Qt does."""
+"""SIGTERM and SIGHUP, as a logout or a closed terminal sends them, and SIGINT, as Ctrl+C in the
+terminal that started it sends it, end the program as closing its window does: with exit code 0,
+and what it put on the clipboard handed over to the session's clipboard manager, so that other
+programs can still paste it once the game is gone. The manager is Xfce's (xfsettingsd), which
+takes over the clipboard of a program that asks it to at its end (the CLIPBOARD_MANAGER protocol,
+SAVE_TARGETS), as Qt does."""
 
 import os
 import signal
@@ -17,7 +18,7 @@ from quobbel_e2e.waiting import wait_for, wait_until_equal
 from test_information import CAPTION as INFORMATION_CAPTION
 from test_information import COPIED
 
-SIGNALS = {"SIGTERM": signal.SIGTERM, "SIGHUP": signal.SIGHUP}
+SIGNALS = {"SIGTERM": signal.SIGTERM, "SIGHUP": signal.SIGHUP, "SIGINT": signal.SIGINT}
 
 
 class SessionEndTest(GameTestCase):

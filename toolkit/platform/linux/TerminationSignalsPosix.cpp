@@ -14,7 +14,8 @@
 namespace toolkit {
 namespace {
 
-constexpr std::array<int, 2> endingSignals{SIGTERM, SIGHUP};
+// SIGQUIT is left to its default, the core dump that the one who sends it asks for.
+constexpr std::array<int, 3> endingSignals{SIGTERM, SIGHUP, SIGINT};
 
 // The writing end of the socket pair, for the signal handler; -1 while none is installed.
 volatile std::sig_atomic_t signalWriter = -1;
