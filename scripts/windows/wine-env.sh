@@ -15,7 +15,9 @@
 #                    prints a folder that holds only Liberation Sans, for Qt's offscreen platform
 #
 # The prefix is ${QUOBBEL_CACHE_DIR:-${XDG_CACHE_HOME:-~/.cache}/quobbel}/wine-VERSION: making
-# one takes several seconds and 700 MB, so it is kept and reused. It replaces Arial, which Wine
+# one takes several seconds and 700 MB, so it is kept and reused. With QUOBBEL_DISPLAYS set, a run
+# has prefixes of its own, named after that range: a run ends its prefix's server, which would end
+# another run's programs on a shared one. It replaces Arial, which Wine
 # has not, with Liberation Sans, as fontconfig does on Linux.
 
 wine_cache=${QUOBBEL_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/quobbel}
@@ -32,7 +34,8 @@ _wine_quiet() {
 wine_setup_variables() {
     local version
     version=$("$wine64" --version 2>/dev/null)
-    export WINEPREFIX=$wine_cache/${version%% *}${QUOBBEL_WINE_PREFIX:+-$QUOBBEL_WINE_PREFIX}
+    WINEPREFIX=$wine_cache/${version%% *}${QUOBBEL_WINE_PREFIX:+-$QUOBBEL_WINE_PREFIX}
+    export WINEPREFIX=$WINEPREFIX${QUOBBEL_DISPLAYS:+-displays-$QUOBBEL_DISPLAYS}
     export WINEARCH=win64
     export WINEDEBUG=${WINEDEBUG:--all}
     # Neither Mono nor Gecko: nothing here needs them, and asking for them stops prefix creation.
