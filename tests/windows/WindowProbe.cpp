@@ -16,10 +16,11 @@
 // with IsIconic and IsZoomed (0 or 1), GetWindowPlacement's showCmd (SW_SHOWMINIMIZED is 2,
 // SW_SHOWMAXIMIZED 3, SW_SHOWNORMAL 1) and F 1 if it is the foreground window. A second line
 // "active=CAPTION" names the foreground window (UTF-8), empty if there is none. With --controls
-// it prints, after those, one line "control=TEXT" for each visible control in the window, with
-// its line breaks as spaces. With --clipboard-sequence it prints one line "sequence=N", Windows'
-// clipboard sequence number, which grows with every change of the clipboard's content; asking it
-// never waits for the clipboard's owner, as reading the content would.
+// it prints, after those, one line "control=TEXT" for each visible control in the window (what it
+// holds, for an edit box), with its line breaks as spaces. With --clipboard-sequence it prints one
+// line "sequence=N", Windows' clipboard sequence number, which grows with every change of the
+// clipboard's content; asking it never waits for the clipboard's owner, as reading the content
+// would.
 
 #include <cstdio>
 #include <cwchar>
@@ -69,9 +70,27 @@ std::string utf8(const std::wstring& text) {
     return bytes;
 }
 
+// A control's text as the control gives it (WM_GETTEXT): GetWindowText does not ask a control of
+// another process, and so gives an edit box's first text rather than what it holds now.
+std::wstring textOf(HWND control) {
+    DWORD_PTR length = 0;
+    if (SendMessageTimeoutW(control, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &length) ==
+        0) {
+        return captionOf(control);
+    }
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    DWORD_PTR copied = 0;
+    if (SendMessageTimeoutW(control, WM_GETTEXT, length + 1, reinterpret_cast<LPARAM>(text.data()),
+                            SMTO_ABORTIFHUNG, 5000, &copied) == 0) {
+        return captionOf(control);
+    }
+    text.resize(static_cast<std::size_t>(copied));
+    return text;
+}
+
 BOOL CALLBACK printControl(HWND control, LPARAM) {
     if (IsWindowVisible(control)) {
-        std::wstring text = captionOf(control);
+        std::wstring text = textOf(control);
         for (wchar_t& c : text) {
             if (c == L'\r' || c == L'\n') {
                 c = L' ';

@@ -132,7 +132,12 @@ class PortableTest(unittest.TestCase):
         self.x.key("ctrl+v", "ctrl+s")
         save_as = self.wine.wait_for_window("Save As")
         self.wine.wait_for_focus(save_as)
-        self.x.type(self.wine.output("winepath", "-w", saved).strip())
+        path = self.wine.output("winepath", "-w", saved).strip()
+        self.x.type(path)
+        # Confirmed only once the dialog's name box holds the whole path: on a loaded machine the
+        # dialog may take its keys later than the window manager gives it the focus.
+        wait_for(lambda: path in self.wine.window_controls("Save As"),
+                 "the path in the Save As dialog")
         self.x.key("Return")
         self.wine.wait_for_window("pasted.txt - Notepad")
         self.assertEqual(saved.read_bytes(), COPIED.decode("utf-8").encode("cp1252"))
