@@ -8,7 +8,8 @@ import unittest
 from quobbel_e2e.case import GameTestCase
 from quobbel_e2e.game import ANSWERS, CAPTION, PROMPT, Game
 from quobbel_e2e.layout import control
-from quobbel_e2e.waiting import wait_for
+from quobbel_e2e.waiting import hold_for, wait_for, wait_until_equal
+from test_information import CAPTION as INFORMATION_CAPTION
 
 # Each control: its role, its accessible name (its text; for the guess box the prompt's) and its
 # description (its tooltip).
@@ -112,6 +113,84 @@ class AccessibilityTest(GameTestCase):
                     wait_for(lambda: announced("object:text-changed:insert", "data"),
                              "the new text announced")
                     recording.events.clear()
+
+
+# How long a press that a modal box should have swallowed is given to show: a button's press
+# clicks it a tenth of a second later.
+SWALLOWED_PRESS_TIME = 1.5
+
+# The boxes a client opens by pressing a button through its accessible action: the guess typed
+# first, the button, and the box's caption (the error box's is the program's name).
+MODAL_BOXES = {
+    "the information dialog": ("", "Information", INFORMATION_CAPTION),
+    "the error box": ("abc", "Raten", "pquobbel1"),
+}
+
+
+def takes_input(node):
+    states = node.states
+    return "enabled" in states and "sensitive" in states
+
+
+class ModalBoxTest(GameTestCase):
+    """A client presses buttons and edits text through AT-SPI while a modal box is open."""
+
+    def main_window_and_controls(self, game):
+        window = game.main_window()
+        return [window, *window.descendants()]
+
+    def wait_for_state_reports(self, recording, nodes, sensitive, what):
+        def reported():
+            told = {e["source"] for e in recording.events
+                    if e["type"] == "object:state-changed:sensitive"
+                    and e["detail1"] == int(sensitive)}
+            return all(node in told for node in nodes)
+
+        wait_for(reported, what)
+
+    def test_a_box_blocks_the_main_window_until_it_closes(self):
+        for name, (guess, opener, caption) in MODAL_BOXES.items():
+            with self.subTest(name), self.desktop_bridge().record(
+                    "object:state-changed:sensitive") as recording:
+                game = self.start_and_show()
+                box = game.wait_for_focus_in_guess_box()
+                if guess:
+                    self.x.type(guess)
+                    wait_until_equal(lambda: box.text, guess, "the typed guess")
+                nodes = self.main_window_and_controls(game)
+                self.assertTrue(all(takes_input(node) for node in nodes),
+                                [n for n in nodes if not takes_input(n)])
+
+                game.button(opener).press()
+                dialog = game.top_level(caption)
+                self.assertIn("modal", dialog.states)
+                wait_for(lambda: not any(takes_input(node) for node in nodes),
+                         "the main window and its controls disabled")
+                self.wait_for_state_reports(recording, nodes, False,
+                                            "every blocked object reporting its state")
+
+                # Each of these would open a second box or judge a guess behind this one.
+                panel = game.result_panel()
+                for button in ("Information", "Raten"):
+                    game.button(button).press()
+                box.set_text_contents("7")
+
+                def boxes():
+                    return [w.name for w in game.top_levels() if w.role in ("dialog", "alert")]
+
+                hold_for(lambda: boxes() == [caption] and panel.name == "" and box.text == guess,
+                         "one box, no answer and the guess box untouched", SWALLOWED_PRESS_TIME)
+
+                recording.events.clear()
+                dialog.find(role="push button", name="OK").press()
+                wait_for(lambda: all(takes_input(node) for node in nodes),
+                         "the main window and its controls enabled again")
+                self.wait_for_state_reports(recording, nodes, True,
+                                            "every object reporting its state again")
+                # The window takes presses again.
+                game.button("Information").press()
+                game.top_level(INFORMATION_CAPTION).find(role="push button", name="OK").press()
+                game.stop()
 
 
 if __name__ == "__main__":
