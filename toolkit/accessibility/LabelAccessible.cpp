@@ -5,6 +5,7 @@
 
 #include "ModalBlock.h"
 #include "TextAttributeRun.h"
+#include "TextPieces.h"
 
 #include <QLabel>
 
@@ -55,6 +56,21 @@ QString LabelAccessible::text(int startOffset, int endOffset) const {
 
 int LabelAccessible::characterCount() const {
     return static_cast<int>(content().size());
+}
+
+QString LabelAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                          int* startOffset, int* endOffset) const {
+    return textPieceBefore(content(), offset, boundaryType, startOffset, endOffset);
+}
+
+QString LabelAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                         int* startOffset, int* endOffset) const {
+    return textPieceAfter(content(), offset, boundaryType, startOffset, endOffset);
+}
+
+QString LabelAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                      int* startOffset, int* endOffset) const {
+    return textPieceAt(content(), offset, boundaryType, startOffset, endOffset);
 }
 
 void LabelAccessible::selection(int /*selectionIndex*/, int* startOffset, int* endOffset) const {

@@ -4,6 +4,7 @@
 #include "Edit.h"
 #include "Form.h"
 #include "GuiTestMain.h"
+#include "Label.h"
 #include "Panel.h"
 #include "PanelAccessible.h"
 
@@ -371,6 +372,54 @@ private slots:
         QVERIFY(accessible != nullptr);
         QCOMPARE(accessible->role(), QAccessible::Window);
         QCOMPARE(accessible->text(QAccessible::Name), form.windowTitle());
+    }
+
+    // A screen reader reviews a label by word and by line: each piece from where the last ended
+    // makes up the whole text again.
+    void aLabelIsReadByWordAndByLine_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("lines");
+        // An offset inside a word, and the word from its start up to the next word
+        QTest::addColumn<int>("inside");
+        QTest::addColumn<QString>("word");
+        QTest::newRow("the prompt")
+            << "Wählen Sie eine Zahl  zwischen 1 und 100:" << 1 << 18 << "Zahl  ";
+        QTest::newRow("the error text")
+            << "'abc' ist kein gültiger Integerwert." << 1 << 17 << "gültiger ";
+        QTest::newRow("lines and empty lines")
+            << "Quobbel (V1.0)\nKleines\n\nKontakt: a@b.org" << 4 << 17 << "Kleines\n\n";
+    }
+
+    void aLabelIsReadByWordAndByLine() {
+        QFETCH(QString, text);
+        QFETCH(int, lines);
+        QFETCH(int, inside);
+        QFETCH(QString, word);
+        toolkit::Label label;
+        label.setText(text);
+        QAccessibleTextInterface* read =
+            QAccessible::queryAccessibleInterface(&label)->textInterface();
+        QVERIFY(read != nullptr);
+        QCOMPARE(read->text(0, read->characterCount()), text);
+        for (const auto boundary : {QAccessible::WordBoundary, QAccessible::LineBoundary}) {
+            QStringList pieces;
+            for (int offset = 0; offset < text.size();) {
+                int start = -1;
+                int end = -1;
+                pieces.append(read->textAtOffset(offset, boundary, &start, &end));
+                QCOMPARE(start, offset);
+                QVERIFY2(end > offset, qPrintable(pieces.join(u'|')));
+                offset = end;
+            }
+            QCOMPARE(pieces.join(QString()), text);
+            if (boundary == QAccessible::LineBoundary) {
+                QCOMPARE(pieces.size(), lines);
+            }
+        }
+        int start = -1;
+        int end = -1;
+        QCOMPARE(read->textAtOffset(inside, QAccessible::WordBoundary, &start, &end), word);
+        QCOMPARE(text.mid(start, end - start), word);
     }
 };
 
