@@ -15,7 +15,9 @@
 #include <QAccessible>
 #include <QAccessibleEditableTextInterface>
 #include <QAccessibleTextInterface>
+#include <QDialog>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -420,6 +422,55 @@ private slots:
         int end = -1;
         QCOMPARE(read->textAtOffset(inside, QAccessible::WordBoundary, &start, &end), word);
         QCOMPARE(text.mid(start, end - start), word);
+    }
+
+    // A press through the accessible action, as AT-SPI's DoAction and UI Automation's Invoke
+    // make it, does nothing while a modal window blocks the button, and presses it once the
+    // window is gone. A pressed button is down at once, before its click comes.
+    void aPressDoesNothingWhileAModalWindowBlocksTheButton_data() {
+        QTest::addColumn<Qt::WindowModality>("modality");
+        QTest::addColumn<bool>("ownedByTheButtonsWindow");
+        QTest::addColumn<bool>("blocked");
+        QTest::newRow("application-modal") << Qt::ApplicationModal << false << true;
+        QTest::newRow("application-modal, owned") << Qt::ApplicationModal << true << true;
+        QTest::newRow("window-modal over the window") << Qt::WindowModal << true << true;
+        QTest::newRow("window-modal over another window") << Qt::WindowModal << false << false;
+    }
+
+    void aPressDoesNothingWhileAModalWindowBlocksTheButton() {
+        QFETCH(Qt::WindowModality, modality);
+        QFETCH(bool, ownedByTheButtonsWindow);
+        QFETCH(bool, blocked);
+        QWidget window;
+        auto* button = new QPushButton(QStringLiteral("&Raten"), &window);
+        auto* label = new toolkit::Label(&window);
+        label->setText(QStringLiteral("Wählen Sie eine Zahl"));
+        int clicks = 0;
+        connect(button, &QPushButton::clicked, [&clicks] { ++clicks; });
+        window.show();
+        QWidget other;
+        other.show();
+        QDialog modal(ownedByTheButtonsWindow ? &window : &other);
+        modal.setWindowModality(modality);
+        modal.show();
+
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+        QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Raten"));
+        QAccessibleActionInterface* actions = accessible->actionInterface();
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        QCOMPARE(accessible->state().disabled, blocked);
+        QCOMPARE(QAccessible::queryAccessibleInterface(label)->state().disabled, blocked);
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(button->isDown(), !blocked);
+        if (!blocked) {
+            QTRY_COMPARE(clicks, 1);
+        }
+
+        modal.hide();
+        QVERIFY(!accessible->state().disabled);
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(button->isDown());
+        QTRY_COMPARE(clicks, blocked ? 1 : 2);
     }
 };
 
