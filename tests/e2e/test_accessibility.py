@@ -3,12 +3,17 @@
 
 """What a screen reader gets from the main window through the AT-SPI bridge."""
 
+import gettext
+import re
 import unittest
 
 from quobbel_e2e.case import GameTestCase
 from quobbel_e2e.game import ANSWERS, CAPTION, PROMPT, Game
 from quobbel_e2e.layout import control
-from quobbel_e2e.waiting import wait_for
+from quobbel_e2e.waiting import hold_for, wait_for, wait_until_equal
+from test_error_box import MESSAGE as NOT_A_NUMBER_MESSAGE
+from test_information import CAPTION as INFORMATION_CAPTION
+from test_information import LINES as INFORMATION_LINES
 
 # Each control: its role, its accessible name (its text; for the guess box the prompt's) and its
 # description (its tooltip).
@@ -112,6 +117,209 @@ class AccessibilityTest(GameTestCase):
                     wait_for(lambda: announced("object:text-changed:insert", "data"),
                              "the new text announced")
                     recording.events.clear()
+
+
+    def test_the_result_panel_reached_by_an_arrow_key_is_focusable(self):
+        game = self.start_and_show()
+        game.wait_for_focus_in_guess_box()
+        self.x.key("Tab")
+        focused = wait_for(lambda: game.button("Raten").focused and game.button("Raten"),
+                           "the focus on Raten")
+        panel = game.result_panel()
+        # The arrow keys walk every control; the walk comes to the panel within one round.
+        for _ in CONTROLS:
+            if focused == panel:
+                break
+            self.x.key("Down")
+            before = focused
+            focused = wait_for(lambda: (lambda f: f if f not in (None, before) else None)(
+                game.focused_control()), "the focus moved on by the arrow key")
+        self.assertEqual(focused, panel)
+        self.assertLessEqual({"focused", "focusable"}, panel.states)
+
+    def test_the_role_names_are_the_desktops_german_ones(self):
+        # The desktop's own names: at-spi2-core's German translation of its role names, which
+        # are the names the bridge hands out untranslated.
+        desktop_names = gettext.translation("at-spi2-core", languages=["de"])
+        game = self.start_and_show()
+        box = game.wait_for_focus_in_guess_box()
+        self.x.type("0")
+        wait_until_equal(lambda: box.text, "0", "the typed guess")
+        with self.desktop_bridge().record("object:children-changed:add",
+                                          "window:create", "object:state-changed:showing",
+                                          "object:property-change:accessible-name") as recording:
+            self.x.key("Return")
+            notification = wait_for(
+                lambda: next((e["source"] for e in recording.events
+                              if e["source_role"] == "notification"), None),
+                "the answer's notification")
+            nodes = [game.application(), *game.application().descendants()]
+            with self.subTest("the answer's notification"):
+                self.assertEqual(notification.localized_role,
+                                 desktop_names.gettext(notification.role))
+        self.x.key("alt+i")
+        nodes += game.top_level(INFORMATION_CAPTION).descendants()
+        nodes.append(game.top_level(INFORMATION_CAPTION))
+        for node in nodes:
+            with self.subTest(role=node.role, name=node.name):
+                self.assertNotEqual(desktop_names.gettext(node.role), node.role,
+                                    "a role the desktop translates")
+                self.assertEqual(node.localized_role, desktop_names.gettext(node.role))
+        self.x.key("Escape")
+        game.wait_for_focus_in_guess_box()
+        box.set_text_contents("abc")
+        wait_until_equal(lambda: box.text, "abc", "the guess abc")
+        self.x.key("Return")
+        alert = game.top_level("pquobbel1")
+        for node in (alert, *alert.descendants()):
+            with self.subTest(role=node.role, name=node.name):
+                self.assertEqual(node.localized_role, desktop_names.gettext(node.role))
+        self.x.key("Return")
+
+
+def words(node):
+    """The text walked word by word from its start, as a screen reader's review reads it."""
+    pieces, offset = [], 0
+    while offset < len(node.text):
+        piece, start, end = node.text_at(offset, "word")
+        if end <= offset:
+            raise AssertionError(f"the word at {offset} of {node.text!r} ends at {end}")
+        pieces.append(piece)
+        offset = end
+    return pieces
+
+
+def lines(node):
+    pieces, offset = [], 0
+    while offset < len(node.text):
+        piece, start, end = node.text_at(offset, "line")
+        if end <= offset:
+            raise AssertionError(f"the line at {offset} of {node.text!r} ends at {end}")
+        pieces.append(piece)
+        offset = end
+    return pieces
+
+
+class ReviewTest(GameTestCase):
+    """A screen reader's review reaches every text of the window and the boxes by word and by
+    line, and no picture without a name."""
+
+    def assert_reviewable(self, node, text):
+        self.assertEqual(node.text, text)
+        read = words(node)
+        self.assertEqual("".join(read), text)
+        # A word runs up to the next word's start: no piece holds a space and a letter or digit
+        # after it.
+        self.assertEqual([w for w in read if re.search(r"\s.*\w", w, re.S)], [], read)
+        self.assertGreaterEqual(len(read), len(text.split()), read)
+        self.assertEqual(lines(node), [line + "\n" for line in text.split("\n")[:-1]]
+                         + [text.split("\n")[-1]])
+
+    def test_the_prompt_the_error_text_and_the_information_text_read_by_word_and_line(self):
+        game = self.start_and_show()
+        with self.subTest("the prompt"):
+            self.assert_reviewable(game.prompt(), PROMPT)
+
+        box = game.wait_for_focus_in_guess_box()
+        self.x.type("abc")
+        wait_until_equal(lambda: box.text, "abc", "the typed guess")
+        self.x.key("Return")
+        alert = game.top_level("pquobbel1")
+        with self.subTest("the error text"):
+            message = wait_for(lambda: alert.find(role="label", name=NOT_A_NUMBER_MESSAGE),
+                               "the error text")
+            self.assert_reviewable(message, NOT_A_NUMBER_MESSAGE)
+            self.assertEqual([n for n in alert.descendants() if n.role == "image"], [])
+        self.x.key("Return")
+        game.wait_for_focus_in_guess_box()
+
+        self.x.key("alt+i")
+        dialog = game.top_level(INFORMATION_CAPTION)
+        with self.subTest("the information text"):
+            text = "\n".join(INFORMATION_LINES)
+            message = wait_for(lambda: dialog.find(role="label", name=text),
+                               "the information text")
+            self.assert_reviewable(message, text)
+            self.assertEqual([n for n in dialog.descendants() if n.role == "image"], [])
+        self.x.key("Escape")
+
+
+# How long a press that a modal box should have swallowed is given to show: a button's press
+# clicks it a tenth of a second later.
+SWALLOWED_PRESS_TIME = 1.5
+
+# The boxes a client opens by pressing a button through its accessible action: the guess typed
+# first, the button, and the box's caption (the error box's is the program's name).
+MODAL_BOXES = {
+    "the information dialog": ("", "Information", INFORMATION_CAPTION),
+    "the error box": ("abc", "Raten", "pquobbel1"),
+}
+
+
+def takes_input(node):
+    states = node.states
+    return "enabled" in states and "sensitive" in states
+
+
+class ModalBoxTest(GameTestCase):
+    """A client presses buttons and edits text through AT-SPI while a modal box is open."""
+
+    def main_window_and_controls(self, game):
+        window = game.main_window()
+        return [window, *window.descendants()]
+
+    def wait_for_state_reports(self, recording, nodes, sensitive, what):
+        def reported():
+            told = {e["source"] for e in recording.events
+                    if e["type"] == "object:state-changed:sensitive"
+                    and e["detail1"] == int(sensitive)}
+            return all(node in told for node in nodes)
+
+        wait_for(reported, what)
+
+    def test_a_box_blocks_the_main_window_until_it_closes(self):
+        for name, (guess, opener, caption) in MODAL_BOXES.items():
+            with self.subTest(name), self.desktop_bridge().record(
+                    "object:state-changed:sensitive") as recording:
+                game = self.start_and_show()
+                box = game.wait_for_focus_in_guess_box()
+                if guess:
+                    self.x.type(guess)
+                    wait_until_equal(lambda: box.text, guess, "the typed guess")
+                nodes = self.main_window_and_controls(game)
+                self.assertTrue(all(takes_input(node) for node in nodes),
+                                [n for n in nodes if not takes_input(n)])
+
+                game.button(opener).press()
+                dialog = game.top_level(caption)
+                self.assertIn("modal", dialog.states)
+                wait_for(lambda: not any(takes_input(node) for node in nodes),
+                         "the main window and its controls disabled")
+                self.wait_for_state_reports(recording, nodes, False,
+                                            "every blocked object reporting its state")
+
+                # Each of these would open a second box or judge a guess behind this one.
+                panel = game.result_panel()
+                for button in ("Information", "Raten"):
+                    game.button(button).press()
+                box.set_text_contents("7")
+
+                def boxes():
+                    return [w.name for w in game.top_levels() if w.role in ("dialog", "alert")]
+
+                hold_for(lambda: boxes() == [caption] and panel.name == "" and box.text == guess,
+                         "one box, no answer and the guess box untouched", SWALLOWED_PRESS_TIME)
+
+                recording.events.clear()
+                dialog.find(role="push button", name="OK").press()
+                wait_for(lambda: all(takes_input(node) for node in nodes),
+                         "the main window and its controls enabled again")
+                self.wait_for_state_reports(recording, nodes, True,
+                                            "every object reporting its state again")
+                # The window takes presses again.
+                game.button("Information").press()
+                game.top_level(INFORMATION_CAPTION).find(role="push button", name="OK").press()
+                game.stop()
 
 
 if __name__ == "__main__":

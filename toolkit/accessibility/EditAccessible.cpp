@@ -4,6 +4,7 @@
 #include "EditAccessible.h"
 
 #include "Edit.h"
+#include "ModalBlock.h"
 #include "TextAttributeRun.h"
 
 #include <QFontMetrics>
@@ -66,7 +67,7 @@ QAccessible::State EditAccessible::state() const {
     state.readOnly = edit()->isReadOnly();
     state.passwordEdit = edit()->echoMode() != QLineEdit::Normal;
     state.selectableText = true;
-    return state;
+    return blockedByModalState(state, widget());
 }
 
 void EditAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const {
@@ -192,10 +193,11 @@ void EditAccessible::insertText(int offset, const QString& text) {
     replaceText(offset, offset, text);
 }
 
-// As if the player had selected the range and typed the text.
+// As if the player had selected the range and typed the text; a box that a modal box blocks takes
+// no text, as it takes no keys.
 void EditAccessible::replaceText(int startOffset, int endOffset, const QString& text) {
-    if (edit()->isReadOnly() || startOffset < 0 || startOffset > endOffset ||
-        endOffset > characterCount()) {
+    if (edit()->isReadOnly() || isBlockedByModal(edit()) || startOffset < 0 ||
+        startOffset > endOffset || endOffset > characterCount()) {
         return;
     }
     edit()->setSelection(startOffset, endOffset - startOffset);

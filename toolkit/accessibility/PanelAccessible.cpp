@@ -3,6 +3,7 @@
 
 #include "PanelAccessible.h"
 
+#include "ModalBlock.h"
 #include "Panel.h"
 #include "TextAttributeRun.h"
 
@@ -90,6 +91,13 @@ QString PanelAccessible::text(QAccessible::Text kind) const {
         return caption();
     }
     return QAccessibleWidget::text(kind);
+}
+
+// The form's arrow keys give a panel the focus, though it is left out of the tab order.
+QAccessible::State PanelAccessible::state() const {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.focusable = true;
+    return blockedByModalState(state, widget());
 }
 
 QString PanelAccessible::text(int startOffset, int endOffset) const {

@@ -33,6 +33,7 @@ public:
 
     void* interface_cast(QAccessible::InterfaceType type) override;
     QString text(QAccessible::Text kind) const override;
+    QAccessible::State state() const override;
 
     // The text interface: the caption, with no caret and no selection.
     QString text(int startOffset, int endOffset) const override;

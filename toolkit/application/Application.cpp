@@ -19,6 +19,7 @@
 #include "QtEnvironment.h"
 #include "QtTexts.h"
 #include "Resources.h"
+#include "RoleNames.h"
 #include "ShowCommand.h"
 #include "TerminationSignals.h"
 #include "TooltipManager.h"
@@ -95,6 +96,7 @@ public:
         }
     }};
     QTranslator qtTexts;
+    RoleNameTranslator roleNames;
     // Asked as soon as there is a connection, so that the answer is there when a form shows.
     FrameExtentsProbe frameExtents;
     // A child of Qt's application object, where a test finds it; gone before that object is.
@@ -119,6 +121,7 @@ Application::Application(int& argc, char** argv) {
     FontConfigPreload fontConfig;
     installAccessibleInterfaces();
     installQtGermanTexts(d->qtTexts);
+    QCoreApplication::installTranslator(&d->roleNames);
 
     // A -style argument still wins over the variable; the game is drawn in Fusion all the same.
     if (QApplication::style()->name().compare(QLatin1String("Fusion"), Qt::CaseInsensitive) != 0) {

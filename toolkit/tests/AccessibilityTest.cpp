@@ -4,6 +4,7 @@
 #include "Edit.h"
 #include "Form.h"
 #include "GuiTestMain.h"
+#include "Label.h"
 #include "Panel.h"
 #include "PanelAccessible.h"
 
@@ -14,7 +15,9 @@
 #include <QAccessible>
 #include <QAccessibleEditableTextInterface>
 #include <QAccessibleTextInterface>
+#include <QDialog>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -371,6 +374,103 @@ private slots:
         QVERIFY(accessible != nullptr);
         QCOMPARE(accessible->role(), QAccessible::Window);
         QCOMPARE(accessible->text(QAccessible::Name), form.windowTitle());
+    }
+
+    // A screen reader reviews a label by word and by line: each piece from where the last ended
+    // makes up the whole text again.
+    void aLabelIsReadByWordAndByLine_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("lines");
+        // An offset inside a word, and the word from its start up to the next word
+        QTest::addColumn<int>("inside");
+        QTest::addColumn<QString>("word");
+        QTest::newRow("the prompt")
+            << "Wählen Sie eine Zahl  zwischen 1 und 100:" << 1 << 18 << "Zahl  ";
+        QTest::newRow("the error text")
+            << "'abc' ist kein gültiger Integerwert." << 1 << 17 << "gültiger ";
+        QTest::newRow("lines and empty lines")
+            << "Quobbel (V1.0)\nKleines\n\nKontakt: a@b.org" << 4 << 17 << "Kleines\n\n";
+    }
+
+    void aLabelIsReadByWordAndByLine() {
+        QFETCH(QString, text);
+        QFETCH(int, lines);
+        QFETCH(int, inside);
+        QFETCH(QString, word);
+        toolkit::Label label;
+        label.setText(text);
+        QAccessibleTextInterface* read =
+            QAccessible::queryAccessibleInterface(&label)->textInterface();
+        QVERIFY(read != nullptr);
+        QCOMPARE(read->text(0, read->characterCount()), text);
+        for (const auto boundary : {QAccessible::WordBoundary, QAccessible::LineBoundary}) {
+            QStringList pieces;
+            for (int offset = 0; offset < text.size();) {
+                int start = -1;
+                int end = -1;
+                pieces.append(read->textAtOffset(offset, boundary, &start, &end));
+                QCOMPARE(start, offset);
+                QVERIFY2(end > offset, qPrintable(pieces.join(u'|')));
+                offset = end;
+            }
+            QCOMPARE(pieces.join(QString()), text);
+            if (boundary == QAccessible::LineBoundary) {
+                QCOMPARE(pieces.size(), lines);
+            }
+        }
+        int start = -1;
+        int end = -1;
+        QCOMPARE(read->textAtOffset(inside, QAccessible::WordBoundary, &start, &end), word);
+        QCOMPARE(text.mid(start, end - start), word);
+    }
+
+    // A press through the accessible action, as AT-SPI's DoAction and UI Automation's Invoke
+    // make it, does nothing while a modal window blocks the button, and presses it once the
+    // window is gone. A pressed button is down at once, before its click comes.
+    void aPressDoesNothingWhileAModalWindowBlocksTheButton_data() {
+        QTest::addColumn<Qt::WindowModality>("modality");
+        QTest::addColumn<bool>("ownedByTheButtonsWindow");
+        QTest::addColumn<bool>("blocked");
+        QTest::newRow("application-modal") << Qt::ApplicationModal << false << true;
+        QTest::newRow("application-modal, owned") << Qt::ApplicationModal << true << true;
+        QTest::newRow("window-modal over the window") << Qt::WindowModal << true << true;
+        QTest::newRow("window-modal over another window") << Qt::WindowModal << false << false;
+    }
+
+    void aPressDoesNothingWhileAModalWindowBlocksTheButton() {
+        QFETCH(Qt::WindowModality, modality);
+        QFETCH(bool, ownedByTheButtonsWindow);
+        QFETCH(bool, blocked);
+        QWidget window;
+        auto* button = new QPushButton(QStringLiteral("&Raten"), &window);
+        auto* label = new toolkit::Label(&window);
+        label->setText(QStringLiteral("Wählen Sie eine Zahl"));
+        int clicks = 0;
+        connect(button, &QPushButton::clicked, [&clicks] { ++clicks; });
+        window.show();
+        QWidget other;
+        other.show();
+        QDialog modal(ownedByTheButtonsWindow ? &window : &other);
+        modal.setWindowModality(modality);
+        modal.show();
+
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+        QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Raten"));
+        QAccessibleActionInterface* actions = accessible->actionInterface();
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        QCOMPARE(accessible->state().disabled, blocked);
+        QCOMPARE(QAccessible::queryAccessibleInterface(label)->state().disabled, blocked);
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(button->isDown(), !blocked);
+        if (!blocked) {
+            QTRY_COMPARE(clicks, 1);
+        }
+
+        modal.hide();
+        QVERIFY(!accessible->state().disabled);
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(button->isDown());
+        QTRY_COMPARE(clicks, blocked ? 1 : 2);
     }
 };
 

@@ -102,6 +102,29 @@ class Node:
         start, end = text.getSelection(0)
         return (start, end) if start != end else None
 
+    def press(self):
+        """Presses the object through its accessible action "Press", as a screen reader's
+        activate command or a switch-access tool does."""
+        action = self._accessible.queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        if "Press" not in names:
+            raise AssertionError(f"{self!r} has no action Press, only {names!r}")
+        action.doAction(names.index("Press"))
+
+    def set_text_contents(self, text):
+        """Replaces the whole text through the EditableText interface."""
+        self._accessible.queryEditableText().setTextContents(text)
+
+    def text_at(self, offset, boundary):
+        """The text at offset by a boundary ("word" or "line") and its start and end."""
+        kind = {"word": _pyatspi.TEXT_BOUNDARY_WORD_START,
+                "line": _pyatspi.TEXT_BOUNDARY_LINE_START}[boundary]
+        return tuple(self._accessible.queryText().getTextAtOffset(offset, kind))
+
+    @property
+    def localized_role(self):
+        return self._accessible.getLocalizedRoleName()
+
     def labelled_by(self):
         """The objects that label this one (AT-SPI's labelled-by relation)."""
         nodes = []
@@ -197,6 +220,7 @@ class EventRecording:
                 "source_name": source_name,
                 "source_role": source_role,
                 "data": event.any_data if isinstance(event.any_data, (str, int)) else None,
+                "detail1": event.detail1,
                 "source": Node(event.source) if event.source is not None else None,
             }
         )
