@@ -1,7 +1,8 @@
 # SPDX-FileCopyrightText: 2026 Quobbel-Team
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""The guess box holds at most three characters, however they arrive."""
+"""The guess box holds at most three characters, however they arrive, and takes the keys as a
+Windows edit box does."""
 
 import unittest
 
@@ -36,6 +37,18 @@ class GuessBoxTest(GameTestCase):
                 self.x.type(typed)
                 self.game.tab_round_to_guess_box()
                 self.assertEqual(self.box.text, held)
+
+    def test_alt_with_a_letter_or_digit_types_nothing_and_up_moves_the_caret_left(self):
+        self.empty_the_box()
+        self.x.type("1")
+        self.x.key("alt+x", "alt+5", "alt+q")
+        self.x.type("2")
+        wait_until_equal(lambda: self.box.text, "12", "the box without the keys pressed with Alt")
+        # Up twice from the end: the caret at the start, where the next character goes.
+        self.x.key("Up", "Up")
+        self.x.type("3")
+        wait_until_equal(lambda: self.box.text, "312", "the character typed at the start")
+        self.game.tab_round_to_guess_box()
 
     def test_a_pasted_text_is_cut_to_the_room_left(self):
         for name, (typed, pasted, held) in PASTES.items():

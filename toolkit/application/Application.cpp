@@ -138,6 +138,7 @@ Application::Application(int& argc, char** argv) {
                                  ? QApplication::palette()
                                  : QApplication::style()->standardPalette());
     preferFormFontFamily();
+    drawTextInGreyscale();
 
     QCoreApplication::setApplicationName(titleFromFileName(programFilePath()));
     QApplication::setWindowIcon(QIcon(readPngResource(resources::mainIcon)));

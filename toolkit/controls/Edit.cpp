@@ -3,6 +3,7 @@
 
 #include "Edit.h"
 
+#include <QKeyEvent>
 #include <QValidator>
 
 namespace toolkit {
@@ -40,6 +41,32 @@ Edit::Edit(QWidget* parent)
     : QLineEdit(parent) {
     setValidator(new SingleLineValidator(this));
     connect(this, &QLineEdit::textEdited, this, &Edit::edited);
+}
+
+void Edit::keyPressEvent(QKeyEvent* event) {
+    const auto modifiers = event->modifiers();
+    const bool alt = modifiers.testFlag(Qt::AltModifier);
+    const bool ctrlOrMeta = modifiers & (Qt::ControlModifier | Qt::MetaModifier);
+    if ((event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) && !alt &&
+        !modifiers.testFlag(Qt::MetaModifier)) {
+        // Qt's line edit leaves Up and Down alone; a Windows edit box takes them for Left and
+        // Right, with the same modifiers.
+        QKeyEvent sideways(event->type(), event->key() == Qt::Key_Up ? Qt::Key_Left : Qt::Key_Right,
+                           modifiers, event->nativeScanCode(), event->nativeVirtualKey(),
+                           event->nativeModifiers(), event->text(), event->isAutoRepeat(),
+                           static_cast<quint16>(event->count()), event->device());
+        QLineEdit::keyPressEvent(&sideways);
+        event->setAccepted(sideways.isAccepted());
+        return;
+    }
+    // Qt's line edit types a character that comes with Alt. A character composed from Alt and the
+    // keypad's digits has no key of its own and is typed.
+    if (alt && !ctrlOrMeta && !event->text().isEmpty() && event->key() != 0 &&
+        event->key() != Qt::Key_unknown) {
+        event->ignore();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 // The history is dropped after the edit that filled it, from the event loop: the box is still

@@ -3,6 +3,7 @@
 
 #include "DialogKeys.h"
 
+#include "Beep.h"
 #include "DialogModifiers.h"
 #include "FormControls.h"
 #include "GlyphButton.h"
@@ -17,6 +18,17 @@ namespace {
 bool takesArrowKeys(const QWidget* widget) {
     return qobject_cast<const QPushButton*>(widget) != nullptr ||
            qobject_cast<const Panel*>(widget) != nullptr;
+}
+
+// A character key pressed with Alt (and maybe Shift) alone. AltGr is none: Windows reports it as
+// Ctrl+Alt, X11 as a level of its own without Alt. Nor is a character composed from Alt and the
+// keypad's digits, which comes without a key of its own once Alt is let go, nor Alt+Space, the
+// window menu's key.
+bool isAltCharacter(const QKeyEvent& key) {
+    const auto modifiers = key.modifiers() & dialogModifiers & ~Qt::ShiftModifier;
+    const QString text = key.text();
+    return modifiers == Qt::AltModifier && key.key() != 0 && key.key() != Qt::Key_unknown &&
+           !text.isEmpty() && text.front().isPrint() && text != QLatin1String(" ");
 }
 
 } // namespace
@@ -92,6 +104,11 @@ bool DialogKeys::handleKey(const QKeyEvent& key) {
             button->click();
             return true;
         }
+    }
+    if (isAltCharacter(key)) {
+        // As a Windows window does with a character that Alt sends to no menu and no button.
+        beep();
+        return true;
     }
     if (focus != nullptr && takesArrowKeys(focus) && modifiers == Qt::NoModifier) {
         switch (key.key()) {

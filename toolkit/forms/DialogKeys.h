@@ -15,8 +15,9 @@ class GlyphButton;
 
 // The keys of a dialog, for a form and its controls (it filters their key events): Enter clicks
 // the focused button or else the default button, and with a modifier nothing; access letters
-// click their buttons, with Alt anywhere and alone while a button or a panel has the focus; the
-// arrow keys walk the tab order, panels included, from buttons and panels.
+// click their buttons, with Alt anywhere and alone while a button or a panel has the focus; any
+// other character with Alt types nothing and beeps; the arrow keys walk the tab order, panels
+// included, from buttons and panels.
 class DialogKeys : public QObject {
 public:
     // Watches the form and every control it holds now; Enter clicks `defaultButton` (if any) where

@@ -24,4 +24,9 @@ void choosePlatformFontEngine();
 // the QApplication exists and before the first form.
 void preferFormFontFamily();
 
+// Has the platform's font engine draw the program's text in greyscale on every machine, where it
+// would draw it in colour (subpixel anti-aliasing) on some, from a setting that the system's own
+// text does not follow. Call it once the QApplication exists and before the first form.
+void drawTextInGreyscale();
+
 } // namespace toolkit

@@ -5,9 +5,12 @@
 
 #include "GuiTestMain.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 
-// The undo history of an edit box is bounded, and what it keeps of the box is unchanged.
+// The undo history of an edit box is bounded, and what it keeps of the box is unchanged; its keys
+// are those of a Windows edit box.
 class EditTest : public QObject {
     Q_OBJECT
 
@@ -80,6 +83,84 @@ private slots:
         // Typing goes on from there, and can be taken back again.
         QTest::keyClick(edit_.get(), Qt::Key_Z);
         QVERIFY(edit_->isUndoAvailable());
+    }
+
+    // From the caret between "1" and "2": Up goes as Left goes and Down as Right, and the focus
+    // stays in the box.
+    void upAndDownMoveTheCaretAsLeftAndRightDo_data() {
+        QTest::addColumn<Qt::Key>("pressed");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("Up") << Qt::Key_Up << Qt::KeyboardModifiers{} << 0 << QString();
+        QTest::newRow("Down") << Qt::Key_Down << Qt::KeyboardModifiers{} << 2 << QString();
+        QTest::newRow("Shift+Up selects leftwards")
+            << Qt::Key_Up << Qt::KeyboardModifiers{Qt::ShiftModifier} << 0 << QStringLiteral("1");
+        QTest::newRow("Shift+Down selects rightwards")
+            << Qt::Key_Down << Qt::KeyboardModifiers{Qt::ShiftModifier} << 2 << QStringLiteral("2");
+        QTest::newRow("the keypad's Up")
+            << Qt::Key_Up << Qt::KeyboardModifiers{Qt::KeypadModifier} << 0 << QString();
+        QTest::newRow("Ctrl+Shift+Down selects to the word's end")
+            << Qt::Key_Down << Qt::KeyboardModifiers{Qt::ControlModifier | Qt::ShiftModifier} << 2
+            << QStringLiteral("2");
+    }
+    void upAndDownMoveTheCaretAsLeftAndRightDo() {
+        QFETCH(Qt::Key, pressed);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(int, cursor);
+        QFETCH(QString, selected);
+        QTest::keyClicks(edit_.get(), QStringLiteral("12"));
+        edit_->setCursorPosition(1);
+        QTest::keyClick(edit_.get(), pressed, modifiers);
+        QCOMPARE(edit_->cursorPosition(), cursor);
+        QCOMPARE(edit_->selectedText(), selected);
+        QCOMPARE(edit_->text(), QStringLiteral("12"));
+        QCOMPARE(QApplication::focusWidget(), edit_.get());
+    }
+
+    // A character with Alt alone is typed by no Windows edit box and no GTK entry; AltGr and a
+    // character composed on the keypad with Alt are typed.
+    void onlyAltGrTypesWithAlt_data() {
+        QTest::addColumn<int>("pressed");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("typed");
+        const Qt::KeyboardModifiers alt = Qt::AltModifier;
+        const QString nothing;
+        QTest::newRow("Alt+X") << int{Qt::Key_X} << alt << QStringLiteral("x") << nothing;
+        QTest::newRow("Alt+5") << int{Qt::Key_5} << alt << QStringLiteral("5") << nothing;
+        QTest::newRow("Alt+Shift+Q")
+            << int{Qt::Key_Q} << (alt | Qt::ShiftModifier) << QStringLiteral("Q") << nothing;
+        QTest::newRow("Alt and the keypad's 5 with Num Lock")
+            << int{Qt::Key_5} << (alt | Qt::KeypadModifier) << QStringLiteral("5") << nothing;
+        QTest::newRow("Alt+Space") << int{Qt::Key_Space} << alt << QStringLiteral(" ") << nothing;
+        QTest::newRow("AltGr+Q on Windows, as Ctrl+Alt")
+            << int{Qt::Key_Q} << (alt | Qt::ControlModifier) << QStringLiteral("@")
+            << QStringLiteral("@");
+        QTest::newRow("AltGr+E on Windows, as Ctrl+Alt")
+            << int{Qt::Key_E} << (alt | Qt::ControlModifier) << QStringLiteral("\u20ac")
+            << QStringLiteral("\u20ac");
+        QTest::newRow("AltGr+Q on X11, its own level")
+            << int{Qt::Key_At} << Qt::KeyboardModifiers{} << QStringLiteral("@")
+            << QStringLiteral("@");
+        QTest::newRow("AltGr+Q as the group switch")
+            << int{Qt::Key_At} << Qt::KeyboardModifiers{Qt::GroupSwitchModifier}
+            << QStringLiteral("@") << QStringLiteral("@");
+        QTest::newRow("Alt+0252 on the keypad, composed as Alt is let go")
+            << 0 << alt << QStringLiteral("\u00fc") << QStringLiteral("\u00fc");
+    }
+    void onlyAltGrTypesWithAlt() {
+        QFETCH(int, pressed);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(QString, text);
+        QFETCH(QString, typed);
+        QKeyEvent press(QEvent::KeyPress, pressed, modifiers, text);
+        QApplication::sendEvent(edit_.get(), &press);
+        QKeyEvent release(QEvent::KeyRelease, pressed, modifiers, text);
+        QApplication::sendEvent(edit_.get(), &release);
+        QCOMPARE(edit_->text(), typed);
+        // What the box does not type goes on to the window.
+        QCOMPARE(press.isAccepted(), !typed.isEmpty());
     }
 
 private:

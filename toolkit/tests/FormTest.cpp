@@ -3,13 +3,16 @@
 
 #include "Form.h"
 
+#include "Beep.h"
 #include "Edit.h"
 #include "GlyphButton.h"
 #include "GuiTestMain.h"
 #include "ModalDialogs.h"
 #include "Panel.h"
 
+#include <functional>
 #include <stdexcept>
+#include <utility>
 
 #include <QApplication>
 #include <QPointer>
@@ -48,6 +51,48 @@ private slots:
     void created() { ++creations; }
     void clicked() { ++clicks; }
     void failing() { throw std::runtime_error("kaputt"); }
+};
+
+// A form with an access key and a box to type into, as the main window has.
+class TypingForm : public toolkit::Form {
+    Q_OBJECT
+
+public:
+    TypingForm() {
+        resize(200, 60);
+        setProperty("fontHeight", 13);
+        box = new toolkit::Edit(this);
+        box->setObjectName(QStringLiteral("EdtBox"));
+        box->setGeometry(8, 8, 60, 24);
+        button = new toolkit::GlyphButton(this);
+        button->setObjectName(QStringLiteral("BtnOk"));
+        button->setText(QStringLiteral("&Ok"));
+        button->setGeometry(80, 8, 80, 28);
+        button->setProperty("onClick", QStringLiteral("clicked"));
+        loaded();
+    }
+
+    toolkit::Edit* box = nullptr;
+    toolkit::GlyphButton* button = nullptr;
+    int clicks = 0;
+
+private slots:
+    void clicked() { ++clicks; }
+};
+
+// Counts the beeps while it lives.
+class BeepCounter {
+public:
+    BeepCounter()
+        : previous_(toolkit::replaceBeep([this] { ++beeps; })) {}
+    ~BeepCounter() { toolkit::replaceBeep(std::move(previous_)); }
+    BeepCounter(const BeepCounter&) = delete;
+    BeepCounter& operator=(const BeepCounter&) = delete;
+
+    int beeps = 0;
+
+private:
+    std::function<void()> previous_;
 };
 
 } // namespace
@@ -102,6 +147,65 @@ private slots:
         form.reset();
         QVERIFY(button.isNull());
         QCOMPARE(QApplication::focusWidget(), nullptr);
+    }
+
+    // A character with Alt that is no access key types nothing and beeps once, as a Windows
+    // window does, wherever the focus is; the access key clicks without a beep, and AltGr types.
+    void altWithACharacterThatIsNoAccessKeyBeeps_data() {
+        QTest::addColumn<bool>("inTheBox");
+        QTest::addColumn<int>("pressed");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("beeps");
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<QString>("typed");
+        const Qt::KeyboardModifiers alt = Qt::AltModifier;
+        QTest::newRow("Alt+X in the box")
+            << true << int{Qt::Key_X} << alt << QStringLiteral("x") << 1 << 0 << QString();
+        QTest::newRow("Alt+5 in the box")
+            << true << int{Qt::Key_5} << alt << QStringLiteral("5") << 1 << 0 << QString();
+        QTest::newRow("Alt+Shift+Q in the box")
+            << true << int{Qt::Key_Q} << (alt | Qt::ShiftModifier) << QStringLiteral("Q") << 1 << 0
+            << QString();
+        QTest::newRow("Alt+X on the button")
+            << false << int{Qt::Key_X} << alt << QStringLiteral("x") << 1 << 0 << QString();
+        QTest::newRow("Alt+O, the access key, in the box")
+            << true << int{Qt::Key_O} << alt << QStringLiteral("o") << 0 << 1 << QString();
+        QTest::newRow("Alt+Shift+O on the button")
+            << false << int{Qt::Key_O} << (alt | Qt::ShiftModifier) << QStringLiteral("O") << 0 << 1
+            << QString();
+        QTest::newRow("Alt+Space, the window menu's key")
+            << true << int{Qt::Key_Space} << alt << QStringLiteral(" ") << 0 << 0 << QString();
+        QTest::newRow("AltGr+Q on Windows, as Ctrl+Alt")
+            << true << int{Qt::Key_Q} << (alt | Qt::ControlModifier) << QStringLiteral("@") << 0
+            << 0 << QStringLiteral("@");
+        QTest::newRow("AltGr+Q on X11, its own level")
+            << true << int{Qt::Key_At} << Qt::KeyboardModifiers{Qt::GroupSwitchModifier}
+            << QStringLiteral("@") << 0 << 0 << QStringLiteral("@");
+        QTest::newRow("Alt+0252 on the keypad, composed as Alt is let go")
+            << true << 0 << alt << QStringLiteral("\u00fc") << 0 << 0 << QStringLiteral("\u00fc");
+    }
+    void altWithACharacterThatIsNoAccessKeyBeeps() {
+        QFETCH(bool, inTheBox);
+        QFETCH(int, pressed);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(QString, text);
+        QFETCH(int, beeps);
+        QFETCH(int, clicks);
+        QFETCH(QString, typed);
+        TypingForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QWidget* focus = inTheBox ? static_cast<QWidget*>(form.box) : form.button;
+        focus->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(QApplication::focusWidget(), focus);
+
+        const BeepCounter counter;
+        QTest::sendKeyEvent(QTest::Click, focus, Qt::Key(pressed), text, modifiers);
+        QCoreApplication::processEvents();
+        QCOMPARE(counter.beeps, beeps);
+        QCOMPARE(form.clicks, clicks);
+        QCOMPARE(form.box->text(), typed);
     }
 
     // Panels are no tab stops, yet they keep their place in the tab order for the arrow keys.

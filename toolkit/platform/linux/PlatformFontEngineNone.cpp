@@ -11,4 +11,7 @@ void choosePlatformFontEngine() {}
 
 void preferFormFontFamily() {}
 
+// FreeType through fontconfig follows the desktop's own choice of anti-aliasing.
+void drawTextInGreyscale() {}
+
 } // namespace toolkit

@@ -77,4 +77,17 @@ void preferFormFontFamily() {
     QGuiApplication::setFont(font);
 }
 
+// The FreeType engine takes subpixel anti-aliasing from one registry value alone, WPF's
+// HKLM\SOFTWARE\Microsoft\Avalon.Graphics\DISPLAY1\PixelStructure (Qt's
+// QWindowsScreen::subpixelAntialiasingTypeHint), whatever the system's ClearType switch says, and
+// draws it without ClearType's gamma: the text would be coloured on the few machines that have
+// the value and grey on the rest, for no reason a player can see. So it is greyscale everywhere,
+// through the default font: the fonts of the forms and the theme's fonts of the widget classes
+// name no strategy of their own and take the default's.
+void drawTextInGreyscale() {
+    QFont font = QGuiApplication::font();
+    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::NoSubpixelAntialias));
+    QGuiApplication::setFont(font);
+}
+
 } // namespace toolkit
