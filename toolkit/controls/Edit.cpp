@@ -13,6 +13,19 @@
 namespace toolkit {
 namespace {
 
+// The next character boundary. Qt's boundaries can fall between the halves of a surrogate pair: Qt
+// 6.4 tailors the boundaries of a run of Indic or Thai script, and of what follows a letter of it,
+// by code units, so "\u098C0\U0001D7D8" has one between the halves of its last character. No reader
+// sees half a character, and such a boundary is passed over.
+qsizetype nextBoundary(QTextBoundaryFinder& characters, const QString& text) {
+    qsizetype boundary = characters.toNextBoundary();
+    while (boundary > 0 && boundary < text.size() && text[boundary - 1].isHighSurrogate() &&
+           text[boundary].isLowSurrogate()) {
+        boundary = characters.toNextBoundary();
+    }
+    return boundary;
+}
+
 // Whether the text has more characters (grapheme clusters) than the limit; 0 is no limit. The
 // count stops at the first character beyond the limit, however long the text.
 bool beyondLimit(const QString& text, int limit) {
@@ -21,7 +34,7 @@ bool beyondLimit(const QString& text, int limit) {
     }
     QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
     int count = 0;
-    while (characters.toNextBoundary() > 0) {
+    while (nextBoundary(characters, text) > 0) {
         if (++count > limit) {
             return true;
         }
@@ -77,6 +90,9 @@ public:
             const QStringView before = edit.accepted_;
             const QStringView edited = QStringView(input).left(end);
             start = std::ranges::mismatch(before, edited).in2 - edited.begin();
+            if (start > 0 && input[start - 1].isHighSurrogate() && input[start].isLowSurrogate()) {
+                --start; // the edit changed the second half of a pair: it inserted the whole pair
+            }
         }
         const QString head = input.left(start);
         const QString inserted = singleLine(input.mid(start, end - start));
@@ -88,7 +104,7 @@ public:
         characters.setPosition(start);
         qsizetype kept = 0;
         for (qsizetype boundary = start; boundary <= start + inserted.size();
-             boundary = characters.toNextBoundary()) {
+             boundary = nextBoundary(characters, whole)) {
             if (boundary < 0 ||
                 beyondLimit(head + inserted.left(boundary - start) + tail, edit.characterLimit_)) {
                 break;

@@ -16,12 +16,15 @@ namespace {
 // The ways a text gets into the box.
 enum class Entry { Typed, Pasted, InputMethod, Set };
 
-// Characters as a reader sees them.
+// Characters as a reader sees them: Qt's grapheme boundaries, but none between the halves of a
+// surrogate pair, where Qt puts some after an Indic letter.
 qsizetype characters(const QString& text) {
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
     qsizetype count = 0;
-    while (finder.toNextBoundary() > 0) {
-        ++count;
+    for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary()) {
+        if (at == text.size() || !text[at].isLowSurrogate()) {
+            ++count;
+        }
     }
     return count;
 }
@@ -98,6 +101,8 @@ private slots:
             {adlam, adlam},
             {QStringLiteral("e\u0301xyz"), QStringLiteral("e\u0301xy")},
             {QStringLiteral("xye\u0301z"), QStringLiteral("xye\u0301")},
+            // Qt finds a boundary between the halves of the last character after a Bengali letter.
+            {QStringLiteral("\u098C0\U0001D7D8w"), QStringLiteral("\u098C0\U0001D7D8")},
         };
         const std::pair<const char*, Entry> entries[] = {
             {"typed", Entry::Typed},
