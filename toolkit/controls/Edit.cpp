@@ -42,6 +42,18 @@ bool beyondLimit(const QString& text, int limit) {
     return false;
 }
 
+// Whether every half of a surrogate pair in the text has its partner.
+bool pairsWhole(const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            ++i;
+        } else if (text[i].isSurrogate()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // The text without line breaks, NUL characters and halves of surrogate pairs.
 QString singleLine(QString text) {
     qsizetype i = 0;
@@ -90,7 +102,8 @@ public:
             const QStringView before = edit.accepted_;
             const QStringView edited = QStringView(input).left(end);
             start = std::ranges::mismatch(before, edited).in2 - edited.begin();
-            if (start > 0 && input[start - 1].isHighSurrogate() && input[start].isLowSurrogate()) {
+            if (start > 0 && start < input.size() && input[start - 1].isHighSurrogate() &&
+                input[start].isLowSurrogate()) {
                 --start; // the edit changed the second half of a pair: it inserted the whole pair
             }
         }
@@ -117,6 +130,11 @@ public:
         const QString keptText = inserted.left(kept);
         const QString result = head + keptText + tail;
         const bool fits = !beyondLimit(result, edit.characterLimit_);
+        if (isEdit && !pairsWhole(result)) {
+            // An edit that leaves half a pair, a deletion from a caret that Qt placed between the
+            // halves, is taken back whole.
+            return Invalid;
+        }
         if (result == input && fits) {
             return Acceptable;
         }

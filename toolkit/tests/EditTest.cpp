@@ -166,6 +166,31 @@ private slots:
         }
     }
 
+    // Qt can put the caret between the halves of a surrogate pair after an Indic letter; deleting
+    // from there takes back the edit rather than leave half a character.
+    void aDeletionLeavesNoHalfCharacter_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("delete") << int{Qt::Key_Delete};
+        QTest::newRow("backspace") << int{Qt::Key_Backspace};
+    }
+    void aDeletionLeavesNoHalfCharacter() {
+        QFETCH(int, key);
+        const QString text = QStringLiteral("\u098C0\U0001D7D8");
+        enter(edit_.get(), Entry::Typed, text);
+        QCOMPARE(edit_->text(), text);
+        edit_->setCursorPosition(3);
+        QTest::keyClick(edit_.get(), Qt::Key(key));
+        const QString after = edit_->text();
+        for (qsizetype i = 0; i < after.size(); ++i) {
+            const bool paired =
+                after[i].isHighSurrogate()  ? i + 1 < after.size() && after[i + 1].isLowSurrogate()
+                : after[i].isLowSurrogate() ? i > 0 && after[i - 1].isHighSurrogate()
+                                            : true;
+            QVERIFY2(paired, qPrintable(QStringLiteral("half a pair at %1").arg(i)));
+        }
+        QVERIFY(after == text || after == QStringLiteral("\u098C0"));
+    }
+
     // Typing at the limit changes nothing and keeps the history as it was.
     void typingAtTheLimitKeepsTheHistory() {
         QTest::keyClicks(edit_.get(), QStringLiteral("123"));
