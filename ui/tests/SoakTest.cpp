@@ -121,18 +121,44 @@ struct Event {
     QString target;
 };
 
-// The guess as the error box quotes it: ASCII as it is; beyond ASCII, each of its paragraphs
-// (ended by a character of Qt's class DirB; CR LF is one separator) between a left-to-right mark
-// with U+2068 and U+2069, its isolates paired: a U+2069 that closes nothing led by a U+2068 of
-// its own, the isolates it leaves open closed.
+// Whether a character can move the words around it, by Qt's Unicode tables: a right-to-left
+// letter, an Arabic number, a directional control, a paragraph or segment separator.
+bool movesText(char32_t c) {
+    switch (QChar::direction(c)) {
+    case QChar::DirR:
+    case QChar::DirAL:
+    case QChar::DirAN:
+    case QChar::DirLRE:
+    case QChar::DirLRO:
+    case QChar::DirRLE:
+    case QChar::DirRLO:
+    case QChar::DirPDF:
+    case QChar::DirLRI:
+    case QChar::DirRLI:
+    case QChar::DirFSI:
+    case QChar::DirPDI:
+    case QChar::DirB:
+    case QChar::DirS:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The guess as the error box quotes it, a dotted circle (U+25CC) before a combining mark it
+// begins with: as it is when nothing in it moves the words around it; else each of its
+// paragraphs (ended by a character of Qt's class DirB; CR LF is one separator) between a
+// left-to-right mark with U+2068 and U+2069, its isolates paired: a U+2069 that closes nothing led
+// by a U+2068 of its own, the isolates it leaves open closed.
 QString quoted(const QString& guess) {
-    const bool ascii =
-        std::all_of(guess.begin(), guess.end(), [](QChar c) { return c.unicode() < 0x80; });
-    if (ascii) {
-        return guess;
+    const QList<uint> codes = guess.toUcs4();
+    const QString circle =
+        !codes.isEmpty() && QChar::isMark(codes.front()) ? QStringLiteral("\u25cc") : QString();
+    if (std::none_of(codes.begin(), codes.end(), [](uint c) { return movesText(c); })) {
+        return circle + guess;
     }
     const QString opening = QStringLiteral("\u200e\u2068");
-    QString quote = opening;
+    QString quote = opening + circle;
     int open = 0;
     for (qsizetype i = 0; i < guess.size(); ++i) {
         const QChar c = guess[i];
