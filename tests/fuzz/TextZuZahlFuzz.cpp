@@ -152,7 +152,7 @@ std::vector<char32_t> codepunkte(std::string_view text) {
     for (std::size_t stelle = 0; stelle < text.size();) {
         const auto erstes = static_cast<unsigned char>(text[stelle]);
         const auto laenge = static_cast<std::size_t>(erstes < 0x80 ? 1 : std::countl_one(erstes));
-        char32_t punkt = erstes < 0x80 ? erstes : erstes & (0xff >> (laenge + 1));
+        char32_t punkt = erstes < 0x80 ? erstes : erstes & (0xffu >> (laenge + 1));
         // A lead byte of a sequence has as many leading ones as the sequence has bytes.
         bool gueltig =
             (erstes < 0x80 || (laenge >= 2 && laenge <= 4)) && stelle + laenge <= text.size();

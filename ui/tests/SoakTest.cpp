@@ -8,6 +8,7 @@
 #include "Panel.h"
 #include "Runde.h"
 #include "TextZuZahl.h"
+#include "Zeichenarten.h"
 #include "uQuobbel1.h"
 
 #include <algorithm>
@@ -121,40 +122,20 @@ struct Event {
     QString target;
 };
 
-// Whether a character can move the words around it, by Qt's Unicode tables: a right-to-left
-// letter, an Arabic number, a directional control, a paragraph or segment separator.
-bool movesText(char32_t c) {
-    switch (QChar::direction(c)) {
-    case QChar::DirR:
-    case QChar::DirAL:
-    case QChar::DirAN:
-    case QChar::DirLRE:
-    case QChar::DirLRO:
-    case QChar::DirRLE:
-    case QChar::DirRLO:
-    case QChar::DirPDF:
-    case QChar::DirLRI:
-    case QChar::DirRLI:
-    case QChar::DirFSI:
-    case QChar::DirPDI:
-    case QChar::DirB:
-    case QChar::DirS:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // The guess as the error box quotes it, a dotted circle (U+25CC) before a combining mark it
-// begins with: as it is when nothing in it moves the words around it; else each of its
+// begins with: as it is when nothing in it moves the words around it (which characters do and
+// which are marks the game's tables say, held against FriBidi and ICU by
+// game_zeichenarten_test); else each of its
 // paragraphs (ended by a character of Qt's class DirB; CR LF is one separator) between a
 // left-to-right mark with U+2068 and U+2069, its isolates paired: a U+2069 that closes nothing led
 // by a U+2068 of its own, the isolates it leaves open closed.
 QString quoted(const QString& guess) {
     const QList<uint> codes = guess.toUcs4();
-    const QString circle =
-        !codes.isEmpty() && QChar::isMark(codes.front()) ? QStringLiteral("\u25cc") : QString();
-    if (std::none_of(codes.begin(), codes.end(), [](uint c) { return movesText(c); })) {
+    const QString circle = !codes.isEmpty() && quobbel::istKombinierend(codes.front())
+                               ? QStringLiteral("\u25cc")
+                               : QString();
+    if (std::none_of(codes.begin(), codes.end(),
+                     [](uint c) { return quobbel::istRichtungswirksam(c); })) {
         return circle + guess;
     }
     const QString opening = QStringLiteral("\u200e\u2068");
