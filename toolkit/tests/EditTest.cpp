@@ -149,6 +149,10 @@ private slots:
                                                    << "abc\u0301";
         QTest::newRow("line breaks dropped first") << "a" << 1 << 0 << "\n\nbcd"
                                                    << "abc";
+        // The two texts have the first half of the pair in common, not the character.
+        QTest::newRow("over a character that differs in its second half")
+            << QStringLiteral("\U0001F600") << 0 << 2 << QStringLiteral("\U0001F601xyz")
+            << QStringLiteral("\U0001F601xy");
     }
     void aPasteFitsBetweenTheTextAroundIt() {
         QFETCH(QString, before);
@@ -156,7 +160,7 @@ private slots:
         QFETCH(int, length);
         QFETCH(QString, pasted);
         QFETCH(QString, after);
-        QTest::keyClicks(edit_.get(), before);
+        typeCodePoints(edit_.get(), before);
         edit_->setSelection(start, length);
         enter(edit_.get(), Entry::Pasted, pasted);
         QCOMPARE(edit_->text(), after);
