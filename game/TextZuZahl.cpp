@@ -4,9 +4,11 @@
 #include "TextZuZahl.h"
 
 #include "EConvertError.h"
+#include "Zeichenarten.h"
 
-#include <algorithm>
+#include <cstddef>
 #include <string>
+#include <utility>
 
 namespace quobbel {
 namespace {
@@ -19,6 +21,8 @@ constexpr char linksIsolat = '\xA6';
 constexpr char erstesStarkesIsolat = '\xA8';
 constexpr char isolatEnde = '\xA9';
 constexpr std::string_view linksMarke = "\xE2\x80\x8E";
+// U+25CC, the dotted circle.
+constexpr std::string_view punktierterKreis = "\xE2\x97\x8C";
 
 // The length of the paragraph separator the text starts with, or 0. The bidirectional algorithm
 // ends a paragraph, and every isolate and embedding in it, at each character of its class B:
@@ -34,10 +38,43 @@ std::size_t absatzTrenner(std::string_view text) {
     return c == '\n' || c == '\r' || (c >= '\x1C' && c <= '\x1E') ? 1 : 0;
 }
 
-// The text as the message quotes it. ASCII holds no right-to-left letters and no directional
-// controls, and a text of it is quoted exactly as it is. Any other text keeps every character
-// and stands in directional isolates of its own, one for each of its paragraphs, so that nothing
-// in it can turn round or move the program's words around it:
+// The code point a UTF-8 text starts with and its length in bytes; a byte that starts no valid
+// sequence is one of its own, read as U+FFFD, which moves nothing and combines with nothing.
+std::pair<char32_t, std::size_t> erstesZeichen(std::string_view text) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char erstes = byte(0);
+    const std::size_t laenge = erstes < 0x80   ? 1
+                               : erstes < 0xC2 ? 0
+                               : erstes < 0xE0 ? 2
+                               : erstes < 0xF0 ? 3
+                               : erstes < 0xF5 ? 4
+                                               : 0;
+    if (laenge == 1) {
+        return {erstes, 1};
+    }
+    if (laenge == 0 || text.size() < laenge) {
+        return {U'\uFFFD', 1};
+    }
+    char32_t zeichen = erstes & (0x7F >> laenge);
+    for (std::size_t i = 1; i < laenge; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) {
+            return {U'\uFFFD', 1};
+        }
+        zeichen = (zeichen << 6) | (byte(i) & 0x3F);
+    }
+    const char32_t kleinstes[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (zeichen < kleinstes[laenge] || zeichen > 0x10FFFF ||
+        (zeichen >= 0xD800 && zeichen <= 0xDFFF)) {
+        return {U'\uFFFD', 1};
+    }
+    return {zeichen, laenge};
+}
+
+// The text as the message quotes it. A text that holds nothing that can turn round or move the
+// words around it (no right-to-left letter, Arabic number, directional control, paragraph or
+// segment separator: istRichtungswirksam) is quoted exactly as it is, also beyond ASCII. Any
+// other text keeps every character and stands in directional isolates of its own, one for each
+// of its paragraphs, so that nothing in it can turn round or move the program's words around it:
 // - each isolate (U+2068, first strong) is led by a left-to-right mark, so that every paragraph
 //   of the message is left to right also where its direction is taken from its first strong
 //   character without skipping isolates (as QTextBlock does), or is right to left when it has
@@ -49,16 +86,24 @@ std::size_t absatzTrenner(std::string_view text) {
 //   a new one starts after it: no isolate or embedding lasts beyond a paragraph.
 // Embeddings, overrides (U+202A to U+202E) and marks (U+200E, U+200F, U+061C) of the text end
 // with the isolate that holds them.
+// A text that begins with a combining mark gets a dotted circle (U+25CC) before it, as text
+// systems show a lone mark: the mark is drawn on that and not on the opening apostrophe.
 std::string zitat(std::string_view text) {
-    const bool nurAscii =
-        std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (nurAscii) {
-        return std::string(text);
+    bool richtungswirksam = false;
+    for (std::size_t stelle = 0; stelle < text.size() && !richtungswirksam;) {
+        const auto [zeichen, laenge] = erstesZeichen(text.substr(stelle));
+        richtungswirksam = istRichtungswirksam(zeichen);
+        stelle += laenge;
+    }
+    const bool loseMarke = !text.empty() && istKombinierend(erstesZeichen(text).first);
+    const std::string_view basis = loseMarke ? punktierterKreis : std::string_view{};
+    if (!richtungswirksam) {
+        return std::string(basis) + std::string(text);
     }
     const std::string anfang =
         std::string(linksMarke) + std::string(isolatPraefix) + erstesStarkesIsolat;
     const std::string ende = std::string(isolatPraefix) + isolatEnde;
-    std::string zitiert = anfang;
+    std::string zitiert = anfang + std::string(basis);
     int offen = 0;
     const auto schliessen = [&] {
         for (; offen >= 0; --offen) {

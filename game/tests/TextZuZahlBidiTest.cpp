@@ -3,11 +3,11 @@
 
 // The message of an unreadable guess, laid out by GNU FriBidi: an implementation of the Unicode
 // bidirectional algorithm of its own, apart from Qt's. Over every guess of one to three characters
-// from the directional controls, right-to-left letters, a digit and a paragraph separator, in
-// every paragraph mode (the direction taken from the text, falling back to left to right or to
-// right to left, and left to right), every paragraph of the message reads left to right and the
-// program's own characters stand where they are written: the opening apostrophe first, "' ist kein
-// gültiger Integerwert." last, the guess between them.
+// from the directional controls, right-to-left letters, a digit, paragraph and segment separators,
+// a letter and a combining mark, in every paragraph mode (the direction taken from the text,
+// falling back to left to right or to right to left, and left to right), every paragraph of the
+// message reads left to right and the program's own characters stand where they are written: the
+// opening apostrophe first, "' ist kein gültiger Integerwert." last, the guess between them.
 
 #include "EConvertError.h"
 #include "TextZuZahl.h"
@@ -34,7 +34,9 @@ constexpr char32_t kZeichen[] = {
     U'\u200e', U'\u200f', U'\u061c',                       // marks
     U'\u05d0', U'\u0627',                                  // Hebrew alef, Arabic alef
     U'1',                                                  // a European digit
-    U'\u2029',                                             // paragraph separator
+    U'\u2029', U'\n',                                      // paragraph separators
+    U'\t',                                                 // a segment separator
+    U'\u00e4', U'\u0489',                                  // a letter and a mark quoted as they are
 };
 
 std::string utf8(std::u32string_view text) {

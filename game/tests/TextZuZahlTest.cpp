@@ -122,9 +122,12 @@ struct Meldung {
 
 class TextZuZahlMeldung : public testing::TestWithParam<Meldung> {};
 
-// The message quotes the text as it is, every character kept. A text with characters beyond
-// ASCII stands between a left-to-right mark and the isolate U+2068 on one side and U+2069 on the
-// other, once for each of its paragraphs (TextZuZahlBidiTest lays the messages out).
+// The message quotes the text as it is, every character kept. A text with a character that can
+// move the words around it (a right-to-left letter, an Arabic number, a directional control, a
+// paragraph or segment separator) stands between a left-to-right mark and the isolate U+2068 on
+// one side and U+2069 on the other, once for each of its paragraphs (TextZuZahlBidiTest lays the
+// messages out); any other text stands as it is. A combining mark at the start of the text gets a
+// dotted circle of its own.
 TEST_P(TextZuZahlMeldung, zitiertDenText) {
     const Meldung& zeile = GetParam();
     try {
@@ -146,8 +149,12 @@ INSTANTIATE_TEST_SUITE_P(
         Meldung{"asciiAsItIs", "abc", "'abc' ist kein gültiger Integerwert"},
         Meldung{"emptyBetweenTwoApostrophes", "", "'' ist kein gültiger Integerwert"},
         Meldung{"asciiControlsAsTheyAre", "\x01\x1b", "'\x01\x1b' ist kein gültiger Integerwert"},
-        Meldung{"asciiLineBreaksAsTheyAre", "a\r\nb\x1c",
-                "'a\r\nb\x1c' ist kein gültiger Integerwert"},
+        Meldung{"asciiLineBreaksIsolated", "a\r\nb\x1c",
+                "'" LRM FSI "a" PDI "\r\n" LRM FSI "b" PDI "\x1c" LRM FSI PDI
+                "' ist kein gültiger Integerwert"},
+        Meldung{"tabIsolated", "1\t2", "'" LRM FSI "1\t2" PDI "' ist kein gültiger Integerwert"},
+        Meldung{"unitSeparatorIsolated", "\x1f",
+                "'" LRM FSI "\x1f" PDI "' ist kein gültiger Integerwert"},
         Meldung{"rightToLeftOverrideIsolated", "\u202e12",
                 "'" LRM FSI "\u202e12" PDI "' ist kein gültiger Integerwert"},
         Meldung{"rightToLeftMarkIsolated", "\u200f7",
@@ -173,8 +180,33 @@ INSTANTIATE_TEST_SUITE_P(
                 "'" LRM FSI "\u00e4" PDI "\x1e" LRM FSI PDI "' ist kein gültiger Integerwert"},
         Meldung{"hebrewIsolated", "\u05d0",
                 "'" LRM FSI "\u05d0" PDI "' ist kein gültiger Integerwert"},
-        Meldung{"umlautIsolatedToo", "\u00e4",
-                "'" LRM FSI "\u00e4" PDI "' ist kein gültiger Integerwert"}),
+        Meldung{"arabicIsolated", "\u0627",
+                "'" LRM FSI "\u0627" PDI "' ist kein gültiger Integerwert"},
+        Meldung{"arabicDigitIsolated", "\u0661",
+                "'" LRM FSI "\u0661" PDI "' ist kein gültiger Integerwert"},
+        Meldung{"arabicLetterMarkIsolated", "\u061c",
+                "'" LRM FSI "\u061c" PDI "' ist kein gültiger Integerwert"},
+        Meldung{"isolateAloneIsolated", "\u2066",
+                "'" LRM FSI "\u2066" PDI PDI "' ist kein gültiger Integerwert"},
+        Meldung{"rightToLeftLetterAfterOthers", "\u00e4b\U00010800",
+                "'" LRM FSI "\u00e4b\U00010800" PDI "' ist kein gültiger Integerwert"},
+        Meldung{"umlautAsItIs", "\u00e4", "'\u00e4' ist kein gültiger Integerwert"},
+        Meldung{"sharpSAndEuroAsTheyAre", "\u00df\u20ac",
+                "'\u00df\u20ac' ist kein gültiger Integerwert"},
+        Meldung{"leftToRightMarkAsItIs", "\u200e1", "'\u200e1' ist kein gültiger Integerwert"},
+        Meldung{"astralAsItIs", "1\U0001F600", "'1\U0001F600' ist kein gültiger Integerwert"},
+        Meldung{"leadingMarkOnADottedCircle", "\u0301a",
+                "'\u25cc\u0301a' ist kein gültiger Integerwert"},
+        Meldung{"enclosingMarkOnADottedCircle", "\u20dd",
+                "'\u25cc\u20dd' ist kein gültiger Integerwert"},
+        Meldung{"spacingMarkOnADottedCircle", "\u0903",
+                "'\u25cc\u0903' ist kein gültiger Integerwert"},
+        Meldung{"markAfterALetterAsItIs", "e\u0301", "'e\u0301' ist kein gültiger Integerwert"},
+        Meldung{"leadingMarksOfAnIsolatedGuess", "\u0489\u0489\u0336\u200f\u20e0",
+                "'" LRM FSI "\u25cc\u0489\u0489\u0336\u200f\u20e0" PDI
+                "' ist kein gültiger Integerwert"},
+        Meldung{"invalidUtf8AsItIs", "\xff\xcc\x81",
+                "'\xff\xcc\x81' ist kein gültiger Integerwert"}),
     [](const testing::TestParamInfo<Meldung>& zeile) { return std::string(zeile.param.name); });
 
 #undef LRM

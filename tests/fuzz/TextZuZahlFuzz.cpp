@@ -9,8 +9,10 @@
 #include "EConvertError.h"
 #include "Runde.h"
 #include "TextZuZahl.h"
+#include "Zeichenarten.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -143,13 +145,42 @@ std::string gepaart(std::string_view absatz) {
     return ergebnis;
 }
 
-// The text as the message quotes it: ASCII as it is; any other text paragraph by paragraph, each
-// between a left-to-right mark with U+2068 and U+2069, the separators between them.
+// The code points of a UTF-8 text; a byte that starts no valid sequence (a stray continuation
+// byte, a cut or overlong sequence, a surrogate, beyond U+10FFFF) stands for U+FFFD on its own.
+std::vector<char32_t> codepunkte(std::string_view text) {
+    std::vector<char32_t> punkte;
+    for (std::size_t stelle = 0; stelle < text.size();) {
+        const auto erstes = static_cast<unsigned char>(text[stelle]);
+        const auto laenge = static_cast<std::size_t>(erstes < 0x80 ? 1 : std::countl_one(erstes));
+        char32_t punkt = erstes < 0x80 ? erstes : erstes & (0xffu >> (laenge + 1));
+        // A lead byte of a sequence has as many leading ones as the sequence has bytes.
+        bool gueltig =
+            (erstes < 0x80 || (laenge >= 2 && laenge <= 4)) && stelle + laenge <= text.size();
+        for (std::size_t i = 1; gueltig && i < laenge; ++i) {
+            const auto folge = static_cast<unsigned char>(text[stelle + i]);
+            gueltig = (folge >> 6) == 2;
+            punkt = (punkt << 6) | (folge & 0x3f);
+        }
+        const std::size_t noetig = punkt < 0x80 ? 1 : punkt < 0x800 ? 2 : punkt < 0x10000 ? 3 : 4;
+        gueltig =
+            gueltig && noetig == laenge && punkt <= 0x10ffff && (punkt < 0xd800 || punkt > 0xdfff);
+        punkte.push_back(gueltig ? punkt : U'\ufffd');
+        stelle += gueltig ? laenge : 1;
+    }
+    return punkte;
+}
+
+// The text as the message quotes it, with a dotted circle (U+25CC) before a combining mark it
+// begins with: as it is when nothing in it can move the words around it; else paragraph by
+// paragraph, each between a left-to-right mark with U+2068 and U+2069, the separators between
+// them. Which characters move the text and which are marks the game's tables say
+// (ZeichenartenTest holds them against FriBidi and ICU).
 std::string zitatModell(std::string_view text) {
-    const bool ascii = std::all_of(text.begin(), text.end(),
-                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (ascii) {
-        return std::string(text);
+    const std::vector<char32_t> punkte = codepunkte(text);
+    const std::string kreis =
+        !punkte.empty() && quobbel::istKombinierend(punkte.front()) ? "\xe2\x97\x8c" : "";
+    if (std::none_of(punkte.begin(), punkte.end(), quobbel::istRichtungswirksam)) {
+        return kreis + std::string(text);
     }
     std::string zitat;
     std::size_t absatzAnfang = 0;
@@ -165,8 +196,9 @@ std::string zitatModell(std::string_view text) {
             ++stelle;
             continue;
         }
-        zitat += std::string(kLrm) + std::string(kFsi) +
-                 gepaart(text.substr(absatzAnfang, stelle - absatzAnfang)) + std::string(kPdi);
+        const std::string absatz = (absatzAnfang == 0 ? kreis : std::string()) +
+                                   std::string(text.substr(absatzAnfang, stelle - absatzAnfang));
+        zitat += std::string(kLrm) + std::string(kFsi) + gepaart(absatz) + std::string(kPdi);
         zitat += trenner;
         stelle += trenner.empty() ? 1 : trenner.size();
         absatzAnfang = stelle;

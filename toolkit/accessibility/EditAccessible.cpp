@@ -201,7 +201,7 @@ void EditAccessible::replaceText(int startOffset, int endOffset, const QString& 
         return;
     }
     edit()->setSelection(startOffset, endOffset - startOffset);
-    edit()->insert(text);
+    edit()->typeIn(text);
 }
 
 } // namespace toolkit

@@ -3,43 +3,166 @@
 
 #include "Edit.h"
 
+#include <algorithm>
+#include <utility>
+
+#include <QEvent>
 #include <QKeyEvent>
+#include <QTextBoundaryFinder>
 #include <QValidator>
 
 namespace toolkit {
 namespace {
 
-// Every change of the text passes here after the length limit has cut it.
-class SingleLineValidator : public QValidator {
-public:
-    using QValidator::QValidator;
-
-    State validate(QString& input, int& position) const override {
-        qsizetype i = 0;
-        while (i < input.size()) {
-            const QChar c = input[i];
-            const bool pair =
-                c.isHighSurrogate() && i + 1 < input.size() && input[i + 1].isLowSurrogate();
-            if (pair) {
-                i += 2;
-            } else if (c == u'\n' || c == u'\r' || c.isNull() || c.isSurrogate()) {
-                input.remove(i, 1);
-                if (position > i) {
-                    --position;
-                }
-            } else {
-                ++i;
-            }
-        }
-        return Acceptable;
+// The next character boundary. Qt's boundaries can fall between the halves of a surrogate pair: Qt
+// 6.4 tailors the boundaries of a run of Indic or Thai script, and of what follows a letter of it,
+// by code units, so "\u098C0\U0001D7D8" has one between the halves of its last character. No reader
+// sees half a character, and such a boundary is passed over.
+qsizetype nextBoundary(QTextBoundaryFinder& characters, const QString& text) {
+    qsizetype boundary = characters.toNextBoundary();
+    while (boundary > 0 && boundary < text.size() && text[boundary - 1].isHighSurrogate() &&
+           text[boundary].isLowSurrogate()) {
+        boundary = characters.toNextBoundary();
     }
-};
+    return boundary;
+}
+
+// Whether the text has more characters (grapheme clusters) than the limit; 0 is no limit. The
+// count stops at the first character beyond the limit, however long the text.
+bool beyondLimit(const QString& text, int limit) {
+    if (limit <= 0) {
+        return false;
+    }
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    int count = 0;
+    while (nextBoundary(characters, text) > 0) {
+        if (++count > limit) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether every half of a surrogate pair in the text has its partner.
+bool pairsWhole(const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            ++i;
+        } else if (text[i].isSurrogate()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The text without line breaks, NUL characters and halves of surrogate pairs.
+QString singleLine(QString text) {
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            i += 2;
+        } else if (c == u'\n' || c == u'\r' || c.isNull() || c.isSurrogate()) {
+            text.remove(i, 1);
+        } else {
+            ++i;
+        }
+    }
+    return text;
+}
 
 } // namespace
 
+// Every change of the text passes here. QLineEdit's own limit, maxLength, counts UTF-16 code
+// units and cuts wherever it falls; the character limit is kept here instead, where the whole
+// change is known.
+//
+// An edit (typing, pasting, dropping, an input method's text, an accessibility client's insertion)
+// has put its steps in the undo history before it is checked, and the text it started from is
+// the one last accepted: what it inserted lies between the part both texts begin with and the
+// caret. Of that, only whole characters are kept, as many as the limit leaves room for, and no
+// line breaks. An edit that has to be cut is refused whole, so that QLineEdit takes it back with
+// its undo steps, and what is left of it is inserted as an edit of its own; changing the text
+// here instead would empty the undo history (QLineEdit sets such a text as if from outside).
+//
+// A text set from outside (setText, also by an accessibility client) has emptied the history; it
+// keeps its first characters.
+class Edit::Validator : public QValidator {
+public:
+    explicit Validator(Edit* edit)
+        : QValidator(edit)
+        , edit_(edit) {}
+
+    State validate(QString& input, int& position) const override {
+        Edit& edit = *edit_;
+        const bool isEdit = edit.isUndoAvailable();
+        qsizetype start = 0;
+        qsizetype end = input.size();
+        if (isEdit) {
+            end = std::clamp<qsizetype>(position, 0, input.size());
+            const QStringView before = edit.accepted_;
+            const QStringView edited = QStringView(input).left(end);
+            start = std::ranges::mismatch(before, edited).in2 - edited.begin();
+            if (start > 0 && start < input.size() && input[start - 1].isHighSurrogate() &&
+                input[start].isLowSurrogate()) {
+                --start; // the edit changed the second half of a pair: it inserted the whole pair
+            }
+        }
+        const QString head = input.left(start);
+        const QString inserted = singleLine(input.mid(start, end - start));
+        const QString tail = input.mid(end);
+
+        // The inserted text's character boundaries as they fall among the characters around it.
+        const QString whole = head + inserted + tail;
+        QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, whole);
+        characters.setPosition(start);
+        qsizetype kept = 0;
+        for (qsizetype boundary = start; boundary <= start + inserted.size();
+             boundary = nextBoundary(characters, whole)) {
+            if (boundary < 0 ||
+                beyondLimit(head + inserted.left(boundary - start) + tail, edit.characterLimit_)) {
+                break;
+            }
+            kept = boundary - start;
+            if (boundary == start + inserted.size()) {
+                break;
+            }
+        }
+        const QString keptText = inserted.left(kept);
+        const QString result = head + keptText + tail;
+        const bool fits = !beyondLimit(result, edit.characterLimit_);
+        if (isEdit && !pairsWhole(result)) {
+            // An edit that leaves half a pair, a deletion from a caret that Qt placed between the
+            // halves, is taken back whole.
+            return Invalid;
+        }
+        if (result == input && fits) {
+            return Acceptable;
+        }
+        if (isEdit) {
+            if (fits && !keptText.isEmpty() && !edit.cutTextWaits_) {
+                edit.cutText_ = keptText;
+                edit.cutTextWaits_ = true;
+                // The box goes on with it once it has taken the edit back: at the end of the
+                // event that made the edit (Edit::event), after a call of typeIn, or for an edit
+                // made by another call, from the event loop.
+                QMetaObject::invokeMethod(&edit, &Edit::insertTheCutText, Qt::QueuedConnection);
+            }
+            return Invalid;
+        }
+        input = fits ? result : QString();
+        position = std::min<int>(position, static_cast<int>(input.size()));
+        return Acceptable;
+    }
+
+private:
+    Edit* edit_;
+};
+
 Edit::Edit(QWidget* parent)
     : QLineEdit(parent) {
-    setValidator(new SingleLineValidator(this));
+    setValidator(new Validator(this));
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { accepted_ = text; });
     connect(this, &QLineEdit::textEdited, this, &Edit::edited);
 }
 
@@ -67,6 +190,52 @@ void Edit::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QLineEdit::keyPressEvent(event);
+}
+
+void Edit::setCharacterLimit(int limit) {
+    characterLimit_ = std::max(limit, 0);
+    if (beyondLimit(text(), characterLimit_)) {
+        // As a text set from outside: it keeps its first characters.
+        const QString whole = text();
+        setText({});
+        setText(whole);
+    }
+}
+
+void Edit::typeIn(const QString& text) {
+    ++editDepth_;
+    insert(text);
+    if (--editDepth_ == 0) {
+        insertTheCutText();
+    }
+}
+
+// The events by which the player edits the box. While the box handles one, it is sent other events
+// of its own, such as the input method's queries once its text has changed: the cut text waits for
+// the outermost edit to end, when the edit it comes from is over.
+bool Edit::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::InputMethod:
+    case QEvent::Drop:
+    case QEvent::MouseButtonRelease:
+        break;
+    default:
+        return QLineEdit::event(event);
+    }
+    ++editDepth_;
+    const bool handled = QLineEdit::event(event);
+    if (--editDepth_ == 0) {
+        insertTheCutText();
+    }
+    return handled;
+}
+
+void Edit::insertTheCutText() {
+    if (!std::exchange(cutTextWaits_, false)) {
+        return;
+    }
+    insert(std::exchange(cutText_, {}));
 }
 
 // The history is dropped after the edit that filled it, from the event loop: the box is still

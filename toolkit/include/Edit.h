@@ -7,10 +7,13 @@
 
 namespace toolkit {
 
-// A single-line edit box. Its length limit counts characters: a character outside the Basic
-// Multilingual Plane is never cut in half (a half left by the cut is dropped). It holds no line
-// breaks and no NUL characters: a pasted text loses them (a NUL would end the text wherever it
-// is handed on as a C string, such as an error's message).
+// A single-line edit box. Its length limit (`characterLimit`) counts characters as a reader sees
+// them, grapheme clusters, and never cuts inside one: a flag, a family emoji, a letter beyond the
+// Basic Multilingual Plane or a letter with its combining marks is one character, kept whole or
+// not at all. Typing beyond the limit changes nothing; a pasted or dropped text keeps as many of
+// its first characters as fit, and a text set from outside keeps its first characters. It holds
+// no line breaks, no NUL characters and no half of a surrogate pair: a pasted text loses them (a
+// NUL would end the text wherever it is handed on as a C string, such as an error's message).
 // Taking the focus from the keyboard selects the whole text; a mouse click selects nothing.
 // Its keys are those of a Windows single-line edit box: Up moves the caret as Left does and Down
 // as Right does, Shift and Ctrl as with those; a character pressed with Alt alone types nothing
@@ -19,19 +22,40 @@ namespace toolkit {
 // it is, so that a long game does not keep every earlier guess.
 class Edit : public QLineEdit {
     Q_OBJECT
+    Q_PROPERTY(int characterLimit READ characterLimit WRITE setCharacterLimit)
 
 public:
     static constexpr int undoLimit = 50;
 
     explicit Edit(QWidget* parent = nullptr);
 
+    // The most characters the box holds; 0 is no limit of its own (QLineEdit's maxLength, in
+    // UTF-16 code units, still holds). A text longer than a new limit keeps its first characters.
+    int characterLimit() const { return characterLimit_; }
+    void setCharacterLimit(int limit);
+
+    // As if the player had typed or pasted the text: it replaces the selection and is an edit of
+    // the undo history. Unlike QLineEdit::insert, a text the limit cuts is in the box on return.
+    void typeIn(const QString& text);
+
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    class Validator;
+
     void edited();
     void forgetHistory();
+    void insertTheCutText();
 
+    int characterLimit_ = 0;
+    // The text as the box last accepted it: what an edit being checked started from.
+    QString accepted_;
+    // What is left of an edit the limit cut, to be inserted once the box has taken the edit back.
+    QString cutText_;
+    bool cutTextWaits_ = false;
+    int editDepth_ = 0;
     int edits_ = 0;
     bool forgetting_ = false;
 };

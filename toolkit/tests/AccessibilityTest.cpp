@@ -47,7 +47,7 @@ struct GuessBox {
         layout->addWidget(&prompt);
         layout->addWidget(&box);
         prompt.setBuddy(&box);
-        box.setMaxLength(3);
+        box.setCharacterLimit(3);
         box.setToolTip(QStringLiteral("Raten Sie eine Zahl!"));
     }
 
@@ -238,6 +238,9 @@ private slots:
                                           << "3";
         QTest::newRow("line breaks are dropped") << "" << false << 0 << 0 << "4\n2"
                                                  << "42";
+        QTest::newRow("whole characters past the limit")
+            << "1" << false << 1 << 1 << QStringLiteral("\U0001F1E9\U0001F1EA\u0065\u0301xyz")
+            << QStringLiteral("1\U0001F1E9\U0001F1EA\u0065\u0301");
         QTest::newRow("a start past the end") << "12" << false << 3 << 3 << "4"
                                               << "12";
         QTest::newRow("an end before the start") << "12" << false << 2 << 1 << "4"

@@ -6,22 +6,218 @@
 #include "GuiTestMain.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QTest>
+#include <QTextBoundaryFinder>
 
 // The undo history of an edit box is bounded, and what it keeps of the box is unchanged; its keys
 // are those of a Windows edit box.
+namespace {
+
+// The ways a text gets into the box.
+enum class Entry { Typed, Pasted, InputMethod, Set };
+
+// Characters as a reader sees them: Qt's grapheme boundaries, but none between the halves of a
+// surrogate pair, where Qt puts some after an Indic letter.
+qsizetype characters(const QString& text) {
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype count = 0;
+    for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary()) {
+        if (at == text.size() || !text[at].isLowSurrogate()) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+// One key press for each code point, as a keyboard sends a character beyond the Basic
+// Multilingual Plane: the surrogate pair in one event.
+void typeCodePoints(QWidget* widget, const QString& text) {
+    for (const char32_t codePoint : text.toUcs4()) {
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString::fromUcs4(&codePoint, 1),
+                            Qt::NoModifier);
+    }
+}
+
+void enter(toolkit::Edit* edit, Entry entry, const QString& text) {
+    switch (entry) {
+    case Entry::Typed:
+        typeCodePoints(edit, text);
+        break;
+    case Entry::Pasted:
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case Entry::InputMethod: {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QCoreApplication::sendEvent(edit, &commit);
+        break;
+    }
+    case Entry::Set:
+        edit->setText(text);
+        break;
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Entry)
+
+// The edit box's limit counts characters as a reader sees them and never cuts one; its undo
+// history is bounded, and what it keeps of the box is unchanged.
 class EditTest : public QObject {
     Q_OBJECT
 
 private slots:
     void init() {
         edit_ = std::make_unique<toolkit::Edit>();
-        edit_->setMaxLength(3);
+        edit_->setCharacterLimit(3);
         edit_->show();
         QVERIFY(QTest::qWaitForWindowActive(edit_.get()));
     }
     void cleanup() { edit_.reset(); }
+
+    // Whatever way a text comes in, the box keeps as many of its first whole characters as fit,
+    // and an edit of the player's can be taken back in one step. A number is cut as before: each
+    // digit, sign and hex mark is a character of its own.
+    void theLimitKeepsWholeCharacters_data() {
+        QTest::addColumn<Entry>("entry");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("kept");
+        const QString flag = QStringLiteral("\U0001F1E9\U0001F1EA");
+        const QString family = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467");
+        const QString adlam = QStringLiteral("\U0001E900\U0001E901\U0001E902");
+        const QString rows[][2] = {
+            {QStringLiteral("100"), QStringLiteral("100")},
+            {QStringLiteral("-1234"), QStringLiteral("-12")},
+            {QStringLiteral("$FFFF"), QStringLiteral("$FF")},
+            {QStringLiteral("0x1F"), QStringLiteral("0x1")},
+            {QStringLiteral("abcdef"), QStringLiteral("abc")},
+            {flag, flag},
+            {flag + flag + flag + flag, flag + flag + flag},
+            {family, family},
+            {QStringLiteral("ab\U0001D400"), QStringLiteral("ab\U0001D400")},
+            {QStringLiteral("ab\U0001D400\U0001D401"), QStringLiteral("ab\U0001D400")},
+            {adlam, adlam},
+            {QStringLiteral("e\u0301xyz"), QStringLiteral("e\u0301xy")},
+            {QStringLiteral("xye\u0301z"), QStringLiteral("xye\u0301")},
+            // Qt finds a boundary between the halves of the last character after a Bengali letter.
+            {QStringLiteral("\u098C0\U0001D7D8w"), QStringLiteral("\u098C0\U0001D7D8")},
+        };
+        const std::pair<const char*, Entry> entries[] = {
+            {"typed", Entry::Typed},
+            {"pasted", Entry::Pasted},
+            {"input method", Entry::InputMethod},
+            {"set", Entry::Set},
+        };
+        for (const auto& [name, entry] : entries) {
+            for (const auto& [text, kept] : rows) {
+                QTest::addRow("%s %s", name, qPrintable(text)) << entry << text << kept;
+            }
+        }
+    }
+    void theLimitKeepsWholeCharacters() {
+        QFETCH(Entry, entry);
+        QFETCH(QString, text);
+        QFETCH(QString, kept);
+        enter(edit_.get(), entry, text);
+        QCOMPARE(edit_->text(), kept);
+        QVERIFY(characters(edit_->text()) <= edit_->characterLimit());
+        if (entry != Entry::Set) {
+            QVERIFY(edit_->isUndoAvailable());
+            edit_->undo();
+            QCOMPARE(edit_->text(), QString());
+        }
+    }
+
+    // A paste into a box that holds text keeps the text around it and takes only what fits of
+    // itself; undo brings the text before it back.
+    void aPasteFitsBetweenTheTextAroundIt_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("after");
+        const QString flag = QStringLiteral("\U0001F1E9\U0001F1EA");
+        QTest::newRow("between two letters") << "ab" << 1 << 0 << "xyz"
+                                             << "axb";
+        QTest::newRow("a flag after two letters") << "ab" << 2 << 0 << flag + flag << "ab" + flag;
+        QTest::newRow("nothing fits") << "abc" << 1 << 0 << flag << "abc";
+        QTest::newRow("over a selection")
+            << "abc" << 0 << 3 << flag + flag + flag + flag << flag + flag + flag;
+        QTest::newRow("a mark on the last letter") << "abc" << 3 << 0 << "\u0301d"
+                                                   << "abc\u0301";
+        QTest::newRow("line breaks dropped first") << "a" << 1 << 0 << "\n\nbcd"
+                                                   << "abc";
+        // The two texts have the first half of the pair in common, not the character.
+        QTest::newRow("over a character that differs in its second half")
+            << QStringLiteral("\U0001F600") << 0 << 2 << QStringLiteral("\U0001F601xyz")
+            << QStringLiteral("\U0001F601xy");
+    }
+    void aPasteFitsBetweenTheTextAroundIt() {
+        QFETCH(QString, before);
+        QFETCH(int, start);
+        QFETCH(int, length);
+        QFETCH(QString, pasted);
+        QFETCH(QString, after);
+        typeCodePoints(edit_.get(), before);
+        edit_->setSelection(start, length);
+        enter(edit_.get(), Entry::Pasted, pasted);
+        QCOMPARE(edit_->text(), after);
+        if (after != before) {
+            edit_->undo();
+            QCOMPARE(edit_->text(), before);
+        }
+    }
+
+    // Qt can put the caret between the halves of a surrogate pair after an Indic letter; deleting
+    // from there takes back the edit rather than leave half a character.
+    void aDeletionLeavesNoHalfCharacter_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("delete") << int{Qt::Key_Delete};
+        QTest::newRow("backspace") << int{Qt::Key_Backspace};
+    }
+    void aDeletionLeavesNoHalfCharacter() {
+        QFETCH(int, key);
+        const QString text = QStringLiteral("\u098C0\U0001D7D8");
+        enter(edit_.get(), Entry::Typed, text);
+        QCOMPARE(edit_->text(), text);
+        edit_->setCursorPosition(3);
+        QTest::keyClick(edit_.get(), Qt::Key(key));
+        const QString after = edit_->text();
+        for (qsizetype i = 0; i < after.size(); ++i) {
+            const bool paired =
+                after[i].isHighSurrogate()  ? i + 1 < after.size() && after[i + 1].isLowSurrogate()
+                : after[i].isLowSurrogate() ? i > 0 && after[i - 1].isHighSurrogate()
+                                            : true;
+            QVERIFY2(paired, qPrintable(QStringLiteral("half a pair at %1").arg(i)));
+        }
+        QVERIFY(after == text || after == QStringLiteral("\u098C0"));
+    }
+
+    // Typing at the limit changes nothing and keeps the history as it was.
+    void typingAtTheLimitKeepsTheHistory() {
+        QTest::keyClicks(edit_.get(), QStringLiteral("123"));
+        QTest::keyClick(edit_.get(), Qt::Key_4);
+        typeCodePoints(edit_.get(), QStringLiteral("\U0001F1E9"));
+        QCOMPARE(edit_->text(), QStringLiteral("123"));
+        edit_->undo();
+        QCOMPARE(edit_->text(), QString());
+        edit_->redo();
+        QCOMPARE(edit_->text(), QStringLiteral("123"));
+    }
+
+    // A lower limit keeps the first characters of the text.
+    void aLowerLimitKeepsTheFirstCharacters() {
+        const QString flag = QStringLiteral("\U0001F1E9\U0001F1EA");
+        edit_->setText(flag + flag + flag);
+        edit_->setCharacterLimit(2);
+        QCOMPARE(edit_->text(), flag + flag);
+    }
 
     void undoTakesBackTheLastEdits() {
         QTest::keyClicks(edit_.get(), QStringLiteral("12"));

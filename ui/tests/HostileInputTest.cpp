@@ -14,7 +14,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -127,15 +129,23 @@ private slots:
     }
 
     // What a paste leaves in the box is what the conversion reads and the error box quotes; a
-    // text with characters beyond ASCII is quoted between a left-to-right mark with the
-    // directional isolate U+2068 and U+2069, once for each of its paragraphs.
+    // text with a character that can move the words around it (a right-to-left letter, an Arabic
+    // number, a directional control, a paragraph or segment separator) is quoted between a
+    // left-to-right mark with the directional isolate U+2068 and U+2069, once for each of its
+    // paragraphs, any other text as it is. A mark it begins with stands on a dotted circle.
     void pastedTextReachesTheConversion_data() {
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("quoted");
         const auto isolated = [](const QString& text) {
             return QStringLiteral("\u200e\u2068") + text + QStringLiteral("\u2069");
         };
-        QTest::newRow("tab") << QStringLiteral("\t7") << QStringLiteral("\t7");
+        QTest::newRow("tab") << QStringLiteral("\t7") << isolated(QStringLiteral("\t7"));
+        QTest::newRow("umlauts") << QStringLiteral("äöü") << QStringLiteral("äöü");
+        QTest::newRow("sharp s and euro") << QStringLiteral("ß€") << QStringLiteral("ß€");
+        QTest::newRow("arabic digit")
+            << QStringLiteral("\u0661") << isolated(QStringLiteral("\u0661"));
+        QTest::newRow("leading mark")
+            << QStringLiteral("\u0301a") << QStringLiteral("\u25cc\u0301a");
         QTest::newRow("start of heading") << QStringLiteral("\x01") << QStringLiteral("\x01");
         QTest::newRow("escape") << QStringLiteral("\x1b[m") << QStringLiteral("\x1b[m");
         QTest::newRow("delete") << QStringLiteral("7\x7f") << QStringLiteral("7\x7f");
@@ -203,6 +213,40 @@ private slots:
         QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
     }
 
+    // A guess that begins with combining marks has them drawn on a dotted circle of its own, not
+    // on the error box's opening apostrophe: the apostrophe's pixels are those of a plain guess.
+    // The plain guess begins with a blank, so that the apostrophe's pixels are those with ink
+    // in the message's first columns, up to where the blank ends.
+    void aGuessOfMarksLeavesTheApostropheAlone_data() {
+        QTest::addColumn<QString>("guess");
+        QTest::newRow("acute accents") << QStringLiteral("\u0301\u0301\u0301");
+        QTest::newRow("dot above and diaeresis") << QStringLiteral("\u0307\u0308z");
+    }
+    void aGuessOfMarksLeavesTheApostropheAlone() {
+        QFETCH(QString, guess);
+        int apostropheColumns = 0;
+        const QImage plain = errorBoxMessage(QStringLiteral(" bc"), &apostropheColumns);
+        const QImage marked = errorBoxMessage(guess, nullptr);
+        QVERIFY(!plain.isNull() && !marked.isNull());
+        QVERIFY(apostropheColumns > 0 && apostropheColumns < plain.width());
+        const QRgb background = plain.pixel(plain.width() - 1, 0);
+        int inked = 0;
+        int differing = 0;
+        for (int y = 0; y < std::min(plain.height(), marked.height()); ++y) {
+            for (int x = 0; x < apostropheColumns; ++x) {
+                if (plain.pixel(x, y) != background) {
+                    ++inked;
+                    differing += plain.pixel(x, y) != marked.pixel(x, y) ? 1 : 0;
+                }
+            }
+        }
+        QVERIFY2(inked > 0, "no apostrophe drawn");
+        QVERIFY2(differing == 0,
+                 qPrintable(QStringLiteral("%1 of the apostrophe's %2 pixels differ")
+                                .arg(differing)
+                                .arg(inked)));
+    }
+
     // The same over every guess of one to three characters from the directional controls,
     // right-to-left letters, a digit and a paragraph separator, laid out by Qt with the label's
     // own choice of direction and left to right (game_text_zu_zahl_bidi_test lays out the same
@@ -251,6 +295,29 @@ private slots:
     }
 
 private:
+    // The error box's message as it draws the guess pasted over the box's text; the width of the
+    // opening apostrophe and a blank after it, from the message's left, if asked.
+    QImage errorBoxMessage(const QString& guess, int* apostropheWidth) {
+        QImage image;
+        answerNextModal([&](QWidget* box) {
+            if (auto* message = box->findChild<QLabel*>(QStringLiteral("Message"))) {
+                image = message->grab().toImage();
+                if (apostropheWidth != nullptr) {
+                    *apostropheWidth =
+                        QFontMetrics(message->font()).horizontalAdvance(QStringLiteral("' "));
+                }
+            }
+        });
+        edit_->selectAll();
+        QGuiApplication::clipboard()->setText(guess);
+        QTest::keyClick(edit_, Qt::Key_V, Qt::ControlModifier);
+        if (edit_->text() != guess) {
+            return {};
+        }
+        QTest::keyClick(edit_, Qt::Key_Return);
+        return image;
+    }
+
     std::unique_ptr<TForm1> form_;
     QLineEdit* edit_ = nullptr;
     toolkit::Panel* result_ = nullptr;

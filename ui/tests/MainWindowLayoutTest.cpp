@@ -35,7 +35,7 @@ void MainWindowLayoutTest::textsRepeatTheRoundsRange() {
     const QString prompt = fixture.control<QLabel>("LblEingabe")->text();
     QVERIFY2(prompt.contains(QStringLiteral("zwischen %1 und %2:").arg(smallest, greatest)),
              qPrintable(prompt));
-    QCOMPARE(fixture.guessBox()->maxLength(), greatest.size());
+    QCOMPARE(fixture.guessBox()->characterLimit(), greatest.size());
 }
 
 void MainWindowLayoutTest::windowSizeAndPlace() {
@@ -141,7 +141,7 @@ void MainWindowLayoutTest::panelsAndButtons() {
     QCOMPARE(heading->bevelInner(), Bevel::None);
     QCOMPARE(fixture.resultPanel()->bevelOuter(), Bevel::Lowered);
     QCOMPARE(fixture.resultPanel()->bevelInner(), Bevel::Raised);
-    QCOMPARE(fixture.guessBox()->maxLength(), 3);
+    QCOMPARE(fixture.guessBox()->characterLimit(), 3);
 
     using Kind = toolkit::GlyphButton::Kind;
     QCOMPARE(fixture.button("BtnRaten")->kind(), Kind::Ok);

@@ -153,8 +153,15 @@ void MainWindowTest::guessBoxHoldsAtMostThreeCharacters_data() {
                                                          << ""
                                                          << "äöüß"
                                                          << "äöü";
-    QTest::newRow("a character cut in half is dropped") << ""
-                                                        << "12" << QString::fromUtf8("😀") << "12";
+    QTest::newRow("a character beyond the plane is one character")
+        << ""
+        << "12" << QString::fromUtf8("😀😀") << QString::fromUtf8("12😀");
+    QTest::newRow("a flag is one character, kept whole")
+        << ""
+        << "1" << QString::fromUtf8("🇩🇪🇩🇪🇩🇪") << QString::fromUtf8("1🇩🇪🇩🇪");
+    QTest::newRow("a letter keeps its combining mark")
+        << ""
+        << "" << QStringLiteral("e\u0301xyz") << QStringLiteral("e\u0301xy");
     QTest::newRow("a whole astral character fits") << ""
                                                    << "1" << QString::fromUtf8("😀") << "1😀";
 }

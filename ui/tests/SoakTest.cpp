@@ -8,6 +8,7 @@
 #include "Panel.h"
 #include "Runde.h"
 #include "TextZuZahl.h"
+#include "Zeichenarten.h"
 #include "uQuobbel1.h"
 
 #include <algorithm>
@@ -24,6 +25,8 @@
 #include <QLineEdit>
 #include <QPixmapCache>
 #include <QTest>
+#include <QTextBoundaryFinder>
+#include <QTextLayout>
 
 // Drives the real main window with a long run of random player input and checks after every
 // event what must always hold: the program neither crashes nor lets an error escape, the secret
@@ -119,18 +122,24 @@ struct Event {
     QString target;
 };
 
-// The guess as the error box quotes it: ASCII as it is; beyond ASCII, each of its paragraphs
-// (ended by a character of Qt's class DirB; CR LF is one separator) between a left-to-right mark
-// with U+2068 and U+2069, its isolates paired: a U+2069 that closes nothing led by a U+2068 of
-// its own, the isolates it leaves open closed.
+// The guess as the error box quotes it, a dotted circle (U+25CC) before a combining mark it
+// begins with: as it is when nothing in it moves the words around it (which characters do and
+// which are marks the game's tables say, held against FriBidi and ICU by
+// game_zeichenarten_test); else each of its
+// paragraphs (ended by a character of Qt's class DirB; CR LF is one separator) between a
+// left-to-right mark with U+2068 and U+2069, its isolates paired: a U+2069 that closes nothing led
+// by a U+2068 of its own, the isolates it leaves open closed.
 QString quoted(const QString& guess) {
-    const bool ascii =
-        std::all_of(guess.begin(), guess.end(), [](QChar c) { return c.unicode() < 0x80; });
-    if (ascii) {
-        return guess;
+    const QList<uint> codes = guess.toUcs4();
+    const QString circle = !codes.isEmpty() && quobbel::istKombinierend(codes.front())
+                               ? QStringLiteral("\u25cc")
+                               : QString();
+    if (std::none_of(codes.begin(), codes.end(),
+                     [](uint c) { return quobbel::istRichtungswirksam(c); })) {
+        return circle + guess;
     }
     const QString opening = QStringLiteral("\u200e\u2068");
-    QString quote = opening;
+    QString quote = opening + circle;
     int open = 0;
     for (qsizetype i = 0; i < guess.size(); ++i) {
         const QChar c = guess[i];
@@ -161,6 +170,19 @@ QString quoted(const QString& guess) {
         quote += c;
     }
     return quote + QString(open + 1, QChar(0x2069));
+}
+
+// The characters (grapheme clusters) of a text as a reader sees them: Qt's grapheme boundaries, but
+// none between the halves of a surrogate pair, where Qt puts some after an Indic letter.
+qsizetype characterCount(const QString& text) {
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    qsizetype count = 0;
+    for (qsizetype at = characters.toNextBoundary(); at > 0; at = characters.toNextBoundary()) {
+        if (at == text.size() || !text[at].isLowSurrogate()) {
+            ++count;
+        }
+    }
+    return count;
 }
 
 // Every kind has its name here; the compiler says when one is missing.
@@ -274,8 +296,11 @@ public:
             clickable_.push_back(widget);
         }
         form_.show();
-        return QTest::qWaitForWindowActive(&form_) ? QString()
-                                                   : QStringLiteral("window not active");
+        if (!QTest::qWaitForWindowActive(&form_)) {
+            return QStringLiteral("window not active");
+        }
+        layOutThePool();
+        return {};
     }
 
     // Plays event n and checks the window after it; returns what went wrong, or nothing.
@@ -329,6 +354,33 @@ public:
     }
 
 private:
+    // Lays out every character of the pool, followed by one that no font has, in each font the
+    // run draws with. Qt's font engines look for each character they lack in the fallback fonts
+    // of its script, one after the other, and keep each font's match; Qt 6.4 keeps it by
+    // inserting it into its list rather than setting it, so that the later matches move along and
+    // are looked up again, and the list grows with the lookups until the engine has looked at all
+    // of its fallback fonts (at most 255 for each font and script). With a desktop's Noto fonts
+    // that grew the heap by 2.8 MB in the second half of the run and by 2.6 MB in the 300,000
+    // events after it, far more than everything else; a character that no font has makes each
+    // engine look at all of them here, at once, and the heap then holds within 0.2 MB.
+    void layOutThePool() {
+        std::vector<QFont> fonts = {QApplication::font(), QApplication::font("QMessageBox")};
+        for (const QWidget* widget : clickable_) {
+            if (std::find(fonts.begin(), fonts.end(), widget->font()) == fonts.end()) {
+                fonts.push_back(widget->font());
+            }
+        }
+        const QString inNoFont = QStringView(QChar::fromUcs4(0x10FFFD)).toString();
+        for (const QFont& font : fonts) {
+            for (const QString& text : pool_) {
+                QTextLayout layout(text + inNoFont, font);
+                layout.beginLayout();
+                layout.createLine();
+                layout.endLayout();
+            }
+        }
+    }
+
     struct Opened {
         SeenMessage dialog;
         QString guessBox;
@@ -509,10 +561,11 @@ private:
 
     // What must hold after every event; returns the first thing that does not.
     QString check() {
-        // The guess box: at most three UTF-16 units, never half of a surrogate pair.
+        // The guess box: at most three characters as a reader sees them, never half of a
+        // surrogate pair.
         const QString guess = edit_->text();
-        if (guess.size() > 3) {
-            return QStringLiteral("guess box holds %1 units").arg(guess.size());
+        if (const qsizetype count = characterCount(guess); count > 3) {
+            return QStringLiteral("guess box holds %1 characters").arg(count);
         }
         for (qsizetype i = 0; i < guess.size(); ++i) {
             const bool paired =
@@ -548,8 +601,9 @@ private:
             if (!open.dialog.isErrorBox()) {
                 ++otherDialogs_;
                 if (!unchanged) {
-                    return QStringLiteral("the dialog \"%1\" changed the window")
-                        .arg(open.dialog.caption);
+                    return QStringLiteral("the dialog \"%1\" changed the window: guess box "
+                                          "\"%2\" to \"%3\", result panel \"%4\" to \"%5\"")
+                        .arg(open.dialog.caption, before_.guess, guess, before_.result, shown);
                 }
                 continue;
             }
@@ -655,10 +709,10 @@ void SoakTest::randomEventsKeepTheGameSound() {
     const QString notStarted = run.start();
     QVERIFY2(notStarted.isEmpty(), qPrintable(notStarted));
     // The heap at each quarter of the run. Caches fill during the first half and then hold, so a
-    // leak shows as growth through the second half. There the heap grew by 0.3 MB with the test
-    // machine's fonts and by 2.3 MB with a desktop's Noto (Qt's font engines keep looking up
-    // fallback fonts for characters the run pastes, more the more fonts there are); an event that
-    // loses 90 bytes on average adds 4 MiB, and so does an error box that keeps 2 KB of itself.
+    // leak shows as growth through the second half. There the heap grew by 0.1 MB with a
+    // desktop's Noto fonts, once the font engines had looked at all their fallback fonts before
+    // the run (SoakRun::layOutThePool); an event that loses 90 bytes on average adds 4 MiB, and
+    // so does an error box that keeps 2 KB of itself.
     std::array<std::size_t, 5> heap{};
     const std::uint64_t quarter = std::max<std::uint64_t>(eventCount / 4, 1);
     for (std::uint64_t n = 0; n < eventCount; ++n) {
