@@ -7,6 +7,7 @@
 //     window_probe.exe CAPTION
 //     window_probe.exe --controls CAPTION
 //     window_probe.exe --clipboard-sequence
+//     window_probe.exe --uia-request CAPTION
 //
 // The first prints one line "found=0" when no visible top-level window has exactly that caption
 // (or, for a CAPTION that ends with "*", one that starts with what comes before it), else
@@ -19,7 +20,10 @@
 // it prints, after those, one line "control=TEXT" for each visible control in the window, with
 // its line breaks as spaces. With --clipboard-sequence it prints one line "sequence=N", Windows'
 // clipboard sequence number, which grows with every change of the clipboard's content; asking it
-// never waits for the clipboard's owner, as reading the content would.
+// never waits for the clipboard's owner, as reading the content would. With --uia-request it
+// sends the window WM_GETOBJECT for UI Automation's root, as a UI Automation client does when it
+// first meets a window, and prints "found=0" or "found=1 answered=A" (A 1 if the window answered
+// within ten seconds), and nothing more.
 
 #include <cstdio>
 #include <cwchar>
@@ -90,12 +94,28 @@ int wmain(int argc, wchar_t** argv) {
         return 0;
     }
     const bool controls = argc == 3 && std::wcscmp(argv[1], L"--controls") == 0;
-    if (argc != 2 && !controls) {
-        std::fputs("usage: window_probe [--controls] CAPTION | --clipboard-sequence\n", stderr);
+    const bool uiaRequest = argc == 3 && std::wcscmp(argv[1], L"--uia-request") == 0;
+    if (argc != 2 && !controls && !uiaRequest) {
+        std::fputs("usage: window_probe [--controls | --uia-request] CAPTION | "
+                   "--clipboard-sequence\n",
+                   stderr);
         return 2;
     }
     Search search{argv[argc - 1], nullptr};
     EnumWindows(matchCaption, reinterpret_cast<LPARAM>(&search));
+    if (uiaRequest) {
+        if (search.found == nullptr) {
+            std::printf("found=0\n");
+            return 0;
+        }
+        // UiaRootObjectId (UIAutomationCoreApi.h).
+        constexpr LPARAM uiaRootObjectId = -25;
+        DWORD_PTR result = 0;
+        const LRESULT answered = SendMessageTimeoutW(search.found, WM_GETOBJECT, 0, uiaRootObjectId,
+                                                     SMTO_ABORTIFHUNG, 10000, &result);
+        std::printf("found=1 answered=%d\n", answered != 0 ? 1 : 0);
+        return 0;
+    }
     const HWND foreground = GetForegroundWindow();
     if (search.found == nullptr) {
         std::printf("found=0\n");

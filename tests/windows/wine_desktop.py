@@ -93,11 +93,13 @@ class WineDesktop:
             raise AssertionError(f"{args} ended with {result.returncode}: {result.stderr}")
         return result.stdout
 
-    def start(self, *args):
-        """Starts a Windows program (ended after the test by the caller's clean-up)."""
+    def start(self, *args, env=None):
+        """Starts a Windows program (ended after the test by the caller's clean-up), with the
+        variables of `env` added to the desktop's."""
         log = open(self.desktop.folder / "program.log", "ab")
         try:
-            return self.desktop.processes.start([self.wine_run, *map(str, args)], env=self.env,
+            return self.desktop.processes.start([self.wine_run, *map(str, args)],
+                                                env={**self.env, **(env or {})},
                                                 stdin=subprocess.DEVNULL, stdout=log,
                                                 stderr=subprocess.STDOUT)
         finally:
