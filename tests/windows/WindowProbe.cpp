@@ -8,6 +8,7 @@
 //     window_probe.exe --controls CAPTION
 //     window_probe.exe --clipboard-sequence
 //     window_probe.exe --uia-request CAPTION
+//     window_probe.exe --hold-clipboard
 //
 // The first prints one line "found=0" when no visible top-level window has exactly that caption
 // (or, for a CAPTION that ends with "*", one that starts with what comes before it), else
@@ -23,7 +24,9 @@
 // never waits for the clipboard's owner, as reading the content would. With --uia-request it
 // sends the window WM_GETOBJECT for UI Automation's root, as a UI Automation client does when it
 // first meets a window, and prints "found=0" or "found=1 answered=A" (A 1 if the window answered
-// within ten seconds), and nothing more.
+// within ten seconds), and nothing more. With --hold-clipboard it opens the clipboard, as a
+// program does to read or write it, prints "held=1" (or "held=0" if it could not) and keeps it
+// open until its standard input ends or gives it a line, so that no other program can open it.
 
 #include <cstdio>
 #include <cwchar>
@@ -91,6 +94,17 @@ BOOL CALLBACK printControl(HWND control, LPARAM) {
 int wmain(int argc, wchar_t** argv) {
     if (argc == 2 && std::wcscmp(argv[1], L"--clipboard-sequence") == 0) {
         std::printf("sequence=%lu\n", static_cast<unsigned long>(GetClipboardSequenceNumber()));
+        return 0;
+    }
+    if (argc == 2 && std::wcscmp(argv[1], L"--hold-clipboard") == 0) {
+        const bool held = OpenClipboard(nullptr) != 0;
+        std::printf("held=%d\n", held ? 1 : 0);
+        std::fflush(stdout);
+        for (int c = std::getchar(); c != EOF && c != '\n'; c = std::getchar()) {
+        }
+        if (held) {
+            CloseClipboard();
+        }
         return 0;
     }
     const bool controls = argc == 3 && std::wcscmp(argv[1], L"--controls") == 0;

@@ -7,13 +7,10 @@ Wine 8 has no UI Automation client, so a stand-in for UI Automation Core of the 
 each call. The window probe asks the main window for its UI Automation root as a client does,
 and the game is played with real X input."""
 
-import json
-import shutil
 import sys
 import unittest
-from pathlib import Path
 
-from wine_desktop import CAPTION, E2E, WineDesktop, required
+from wine_desktop import CAPTION, E2E, WineDesktop, required, uia_records, uia_spoken
 
 sys.path.insert(0, str(E2E))
 from quobbel_e2e.game import TOO_LARGE, TOO_SMALL  # noqa: E402
@@ -30,13 +27,6 @@ NOTIFICATION_KIND_OTHER = 4
 NOTIFICATION_PROCESSING_IMPORTANT_MOST_RECENT = 1
 UIA_AUTOMATION_FOCUS_CHANGED_EVENT_ID = 20005
 UIA_BUTTON_CONTROL_TYPE_ID = 50000
-# Wine's own overrides for the tests (scripts/windows/wine-env.sh), and the stand-in before
-# Wine's UI Automation Core.
-DLL_OVERRIDES = "mscoree,mshtml=;winemenubuilder.exe=d;uiautomationcore=n"
-
-
-def windows_path(path):
-    return "Z:" + str(path).replace("/", "\\")
 
 
 class UiAutomationTest(unittest.TestCase):
@@ -45,34 +35,23 @@ class UiAutomationTest(unittest.TestCase):
         cls.wine = WineDesktop()
         cls.x = cls.wine.x
         cls.program = cls.wine.unpack_portable("ui-automation") / "pQuobbel1.exe"
-        # Qt loads UI Automation Core from the system folder only; Wine's own stays for every
-        # other program, which loads its builtin one first, and is put back afterwards.
-        system = Path(cls.wine.output("winepath.exe", "-u", r"C:\windows\system32").strip())
-        installed = system / "uiautomationcore.dll"
-        wine_own = installed.read_bytes()
-        cls.addClassCleanup(installed.write_bytes, wine_own)
-        shutil.copyfile(required("QUOBBEL_UIA_CORE_RECORDER"), installed)
+        cls.addClassCleanup(cls.wine.install_uia_core_recorder())
         cls.addClassCleanup(cls.wine.stop_wine)
 
     def setUp(self):
         self.log = self.wine.desktop.folder / f"uia-{self.id().rsplit('.', 1)[-1]}.jsonl"
 
     def records(self):
-        """The calls recorded so far, a line that is still being written left out."""
-        if not self.log.exists():
-            return []
-        lines = self.log.read_text(encoding="utf-8").split("\n")
-        return [json.loads(line) for line in lines[:-1]]
+        return uia_records(self.log)
 
     def notifications(self):
         return [r for r in self.records() if r["call"] == "UiaRaiseNotificationEvent"]
 
     def spoken(self):
-        return [r["text"] for r in self.notifications()]
+        return uia_spoken(self.log)
 
     def start_with_a_client(self):
-        process = self.wine.start(self.program, env={"WINEDLLOVERRIDES": DLL_OVERRIDES,
-                                                     "QUOBBEL_UIA_LOG": windows_path(self.log)})
+        process = self.wine.start(self.program, env=self.wine.uia_recorder_env(self.log))
         self.addCleanup(self.wine.desktop.processes.end, process)
         window = self.wine.wait_for_window(CAPTION)
         self.wine.wait_for_focus(window)
