@@ -22,6 +22,7 @@
 #include "ShowCommand.h"
 #include "TerminationSignals.h"
 #include "TooltipManager.h"
+#include "WindowIconName.h"
 
 #include <array>
 #include <cstdio>
@@ -193,6 +194,10 @@ int Application::run() {
         form->show();
         break;
     }
+    // A task list or an icon that shows a window's icon name shows the application title; the
+    // caption stays the form's. Named once the window is made as it shows: made earlier, it
+    // would be placed before the window manager's frame is known.
+    setWindowIconName(*form, QCoreApplication::applicationName());
     QApplication::exec();
     return 0;
 }
