@@ -6,6 +6,7 @@
 //
 //     window_probe.exe CAPTION
 //     window_probe.exe --controls CAPTION
+//     window_probe.exe --scroll-bars CAPTION
 //     window_probe.exe --clipboard-sequence
 //     window_probe.exe --uia-request CAPTION
 //     window_probe.exe --hold-clipboard
@@ -19,7 +20,9 @@
 // SW_SHOWMAXIMIZED 3, SW_SHOWNORMAL 1) and F 1 if it is the foreground window. A second line
 // "active=CAPTION" names the foreground window (UTF-8), empty if there is none. With --controls
 // it prints, after those, one line "control=TEXT" for each visible control in the window, with
-// its line breaks as spaces. With --clipboard-sequence it prints one line "sequence=N", Windows'
+// its line breaks as spaces; with --scroll-bars instead one line "scroll=CLASS horizontal=H" for
+// each, H 1 if it shows a horizontal scroll bar (as a list does whose entries are wider than it).
+// With --clipboard-sequence it prints one line "sequence=N", Windows'
 // clipboard sequence number, which grows with every change of the clipboard's content; asking it
 // never waits for the clipboard's owner, as reading the content would. With --uia-request it
 // sends the window WM_GETOBJECT for UI Automation's root, as a UI Automation client does when it
@@ -89,6 +92,16 @@ BOOL CALLBACK printControl(HWND control, LPARAM) {
     return TRUE;
 }
 
+BOOL CALLBACK printScrollBars(HWND control, LPARAM) {
+    if (IsWindowVisible(control)) {
+        wchar_t name[256] = {};
+        GetClassNameW(control, name, 256);
+        const bool horizontal = (GetWindowLongPtrW(control, GWL_STYLE) & WS_HSCROLL) != 0;
+        std::printf("scroll=%s horizontal=%d\n", utf8(name).c_str(), horizontal ? 1 : 0);
+    }
+    return TRUE;
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -108,9 +121,10 @@ int wmain(int argc, wchar_t** argv) {
         return 0;
     }
     const bool controls = argc == 3 && std::wcscmp(argv[1], L"--controls") == 0;
+    const bool scrollBars = argc == 3 && std::wcscmp(argv[1], L"--scroll-bars") == 0;
     const bool uiaRequest = argc == 3 && std::wcscmp(argv[1], L"--uia-request") == 0;
-    if (argc != 2 && !controls && !uiaRequest) {
-        std::fputs("usage: window_probe [--controls | --uia-request] CAPTION | "
+    if (argc != 2 && !controls && !scrollBars && !uiaRequest) {
+        std::fputs("usage: window_probe [--controls | --scroll-bars | --uia-request] CAPTION | "
                    "--clipboard-sequence\n",
                    stderr);
         return 2;
@@ -144,8 +158,8 @@ int wmain(int argc, wchar_t** argv) {
                     placement.showCmd, search.found == foreground ? 1 : 0);
     }
     std::printf("active=%s\n", foreground ? utf8(captionOf(foreground)).c_str() : "");
-    if (controls && search.found != nullptr) {
-        EnumChildWindows(search.found, printControl, 0);
+    if ((controls || scrollBars) && search.found != nullptr) {
+        EnumChildWindows(search.found, controls ? printControl : printScrollBars, 0);
     }
     return 0;
 }

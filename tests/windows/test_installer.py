@@ -195,7 +195,12 @@ class InstallerTest(unittest.TestCase):
         self.x.key("Return")
         # The components: the game, always, and the desktop shortcut, chosen here (the second
         # entry of the list, which has the focus).
-        self.wait_for_page("Komponenten auswählen")
+        components = self.wait_for_page("Komponenten auswählen")
+        # The list shows every entry whole ("Verknüpfung auf dem Desktop"), with no scroll bar
+        # to reach the end of one.
+        lists = [(name, horizontal) for name, horizontal
+                 in self.wine.window_scroll_bars(SETUP + "*") if name == "SysTreeView32"]
+        self.assertEqual(lists, [("SysTreeView32", False)], components)
         self.x.key("Down", "space", "Return")
         self.wait_for_page("Zielverzeichnis auswählen")
         self.x.key("Return")

@@ -144,6 +144,14 @@ class WineDesktop:
         lines = self.output(required("QUOBBEL_WINDOW_PROBE"), "--controls", caption).splitlines()
         return [line.removeprefix("control=") for line in lines[2:]]
 
+    def window_scroll_bars(self, caption):
+        """(class, shows a horizontal scroll bar) for each visible control of the window of that
+        caption."""
+        lines = self.output(required("QUOBBEL_WINDOW_PROBE"), "--scroll-bars",
+                            caption).splitlines()
+        fields = [dict(f.split("=", 1) for f in line.split()) for line in lines[2:]]
+        return [(f["scroll"], f["horizontal"] == "1") for f in fields]
+
     def install_uia_core_recorder(self):
         """Puts the tests' stand-in for UI Automation Core (UiaCoreRecorder.cpp) in the prefix's
         system folder, where Qt loads it from; a program started with `uia_recorder_env` loads it
