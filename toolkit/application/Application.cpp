@@ -19,6 +19,7 @@
 #include "QtEnvironment.h"
 #include "QtTexts.h"
 #include "Resources.h"
+#include "RunningMark.h"
 #include "ShowCommand.h"
 #include "TerminationSignals.h"
 #include "TooltipManager.h"
@@ -107,6 +108,7 @@ Application::Application(int& argc, char** argv) {
     Q_ASSERT(theApplication == nullptr);
     theApplication = this;
     keepProgramName(argc > 0 ? argv[0] : nullptr);
+    markProgramRunning();
     setQtEnvironment();
     {
         const PlatformStartReport report(argc, argv, programName.data());
