@@ -6,7 +6,10 @@
 //
 //     window_probe.exe CAPTION
 //     window_probe.exe --controls CAPTION
+//     window_probe.exe --scroll-bars CAPTION
 //     window_probe.exe --clipboard-sequence
+//     window_probe.exe --uia-request CAPTION
+//     window_probe.exe --hold-clipboard
 //
 // The first prints one line "found=0" when no visible top-level window has exactly that caption
 // (or, for a CAPTION that ends with "*", one that starts with what comes before it), else
@@ -17,10 +20,16 @@
 // SW_SHOWMAXIMIZED 3, SW_SHOWNORMAL 1) and F 1 if it is the foreground window. A second line
 // "active=CAPTION" names the foreground window (UTF-8), empty if there is none. With --controls
 // it prints, after those, one line "control=TEXT" for each visible control in the window (what it
-// holds, for an edit box), with its line breaks as spaces. With --clipboard-sequence it prints one
-// line "sequence=N", Windows' clipboard sequence number, which grows with every change of the
-// clipboard's content; asking it never waits for the clipboard's owner, as reading the content
-// would.
+// holds, for an edit box), with its line breaks as spaces; with --scroll-bars instead one line
+// "scroll=CLASS horizontal=H" for each, H 1 if it shows a horizontal scroll bar (as a list does
+// whose entries are wider than it). With --clipboard-sequence it prints one line "sequence=N",
+// Windows' clipboard sequence number, which grows with every change of the clipboard's content;
+// asking it never waits for the clipboard's owner, as reading the content would. With --uia-request
+// it sends the window WM_GETOBJECT for UI Automation's root, as a UI Automation client does when it
+// first meets a window, and prints "found=0" or "found=1 answered=A" (A 1 if the window answered
+// within ten seconds), and nothing more. With --hold-clipboard it opens the clipboard, as a
+// program does to read or write it, prints "held=1" (or "held=0" if it could not) and keeps it
+// open until its standard input ends or gives it a line, so that no other program can open it.
 
 #include <cstdio>
 #include <cwchar>
@@ -101,6 +110,16 @@ BOOL CALLBACK printControl(HWND control, LPARAM) {
     return TRUE;
 }
 
+BOOL CALLBACK printScrollBars(HWND control, LPARAM) {
+    if (IsWindowVisible(control)) {
+        wchar_t name[256] = {};
+        GetClassNameW(control, name, 256);
+        const bool horizontal = (GetWindowLongPtrW(control, GWL_STYLE) & WS_HSCROLL) != 0;
+        std::printf("scroll=%s horizontal=%d\n", utf8(name).c_str(), horizontal ? 1 : 0);
+    }
+    return TRUE;
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -108,13 +127,41 @@ int wmain(int argc, wchar_t** argv) {
         std::printf("sequence=%lu\n", static_cast<unsigned long>(GetClipboardSequenceNumber()));
         return 0;
     }
+    if (argc == 2 && std::wcscmp(argv[1], L"--hold-clipboard") == 0) {
+        const bool held = OpenClipboard(nullptr) != 0;
+        std::printf("held=%d\n", held ? 1 : 0);
+        std::fflush(stdout);
+        for (int c = std::getchar(); c != EOF && c != '\n'; c = std::getchar()) {
+        }
+        if (held) {
+            CloseClipboard();
+        }
+        return 0;
+    }
     const bool controls = argc == 3 && std::wcscmp(argv[1], L"--controls") == 0;
-    if (argc != 2 && !controls) {
-        std::fputs("usage: window_probe [--controls] CAPTION | --clipboard-sequence\n", stderr);
+    const bool scrollBars = argc == 3 && std::wcscmp(argv[1], L"--scroll-bars") == 0;
+    const bool uiaRequest = argc == 3 && std::wcscmp(argv[1], L"--uia-request") == 0;
+    if (argc != 2 && !controls && !scrollBars && !uiaRequest) {
+        std::fputs("usage: window_probe [--controls | --scroll-bars | --uia-request] CAPTION | "
+                   "--clipboard-sequence\n",
+                   stderr);
         return 2;
     }
     Search search{argv[argc - 1], nullptr};
     EnumWindows(matchCaption, reinterpret_cast<LPARAM>(&search));
+    if (uiaRequest) {
+        if (search.found == nullptr) {
+            std::printf("found=0\n");
+            return 0;
+        }
+        // UiaRootObjectId (UIAutomationCoreApi.h).
+        constexpr LPARAM uiaRootObjectId = -25;
+        DWORD_PTR result = 0;
+        const LRESULT answered = SendMessageTimeoutW(search.found, WM_GETOBJECT, 0, uiaRootObjectId,
+                                                     SMTO_ABORTIFHUNG, 10000, &result);
+        std::printf("found=1 answered=%d\n", answered != 0 ? 1 : 0);
+        return 0;
+    }
     const HWND foreground = GetForegroundWindow();
     if (search.found == nullptr) {
         std::printf("found=0\n");
@@ -129,8 +176,8 @@ int wmain(int argc, wchar_t** argv) {
                     placement.showCmd, search.found == foreground ? 1 : 0);
     }
     std::printf("active=%s\n", foreground ? utf8(captionOf(foreground)).c_str() : "");
-    if (controls && search.found != nullptr) {
-        EnumChildWindows(search.found, printControl, 0);
+    if ((controls || scrollBars) && search.found != nullptr) {
+        EnumChildWindows(search.found, controls ? printControl : printScrollBars, 0);
     }
     return 0;
 }

@@ -23,6 +23,7 @@ DESKTOP = r"C:\users\Public\Desktop"
 SETUP = "Installation von Quobbel"
 UNINSTALL = "Deinstallation von Quobbel"
 NEXT = "&Weiter >"
+STILL_RUNNING = "Quobbel läuft noch."
 
 
 class InstallerTest(unittest.TestCase):
@@ -172,6 +173,51 @@ class InstallerTest(unittest.TestCase):
         except AssertionError as error:
             raise AssertionError(f"{error}; seen: {seen!r}") from None
 
+    def installed_files(self, folder):
+        """Every file of the installation with its size and time of change: what a replacement
+        or a removal would change."""
+        return sorted((p.relative_to(folder).as_posix(), p.stat().st_size, p.stat().st_mtime_ns)
+                      for p in folder.rglob("*") if p.is_file())
+
+    def test_a_running_game_is_neither_replaced_nor_removed(self):
+        """While the game runs its files are locked: the installer and the uninstaller see it
+        running, ask to close it (silent: end with exit code 2) and change nothing."""
+        # A folder without spaces: Wine quotes an argument with one, and the uninstaller sees
+        # no "_?=" in a quoted one.
+        installed = r"C:\QuobbelLaeuft"
+        folder = self.unix_path(installed)
+        start_menu = self.unix_path(START_MENU) / "Quobbel.lnk"
+        self.uninstall_earlier(folder)
+        self.addCleanup(self.uninstall_earlier, folder)
+        self.assertEqual(
+            self.wine.run(required("QUOBBEL_WINDOWS_INSTALLER"), "/S", f"/D={installed}"), 0)
+        game = self.wine.start(folder / "pQuobbel1.exe")
+        self.addCleanup(self.wine.desktop.processes.end, game)
+        self.wine.wait_for_window(CAPTION)
+        files = self.installed_files(folder)
+
+        for name, command in (
+                # Run in place (_?=), the uninstaller's exit code is its own.
+                ("the silent uninstaller", (folder / "Uninstall.exe", "/S", f"_?={installed}")),
+                ("the silent installer",
+                 (required("QUOBBEL_WINDOWS_INSTALLER"), "/S", f"/D={installed}"))):
+            with self.subTest(name):
+                self.assertEqual(self.wine.run(*command), 2)
+                self.assertEqual(self.installed_files(folder), files)
+                self.assertIsNotNone(self.registry_values(UNINSTALL_KEY))
+                self.assertTrue(start_menu.is_file())
+
+        # By its pages, the uninstaller asks in German before anything, and cancelled it ends.
+        uninstaller = self.wine.start(folder / "Uninstall.exe", "_?=" + installed)
+        question = wait_for(lambda: [c for c in self.wine.window_controls(UNINSTALL + "*")
+                                     if c.startswith(STILL_RUNNING)],
+                            "the question to close the game")
+        self.assertIn("Wiederholen", question[0])
+        self.x.key("Escape")
+        self.assertEqual(uninstaller.wait(timeout=60), 2)
+        self.assertEqual(self.installed_files(folder), files)
+        self.assertIsNotNone(self.registry_values(UNINSTALL_KEY))
+
     def test_pages_in_german_with_desktop_shortcut_and_start(self):
         """By hand, as a player installs: German pages, the GPL that asks for nothing, the
         desktop shortcut chosen, and the game started from the last page."""
@@ -195,7 +241,12 @@ class InstallerTest(unittest.TestCase):
         self.x.key("Return")
         # The components: the game, always, and the desktop shortcut, chosen here (the second
         # entry of the list, which has the focus).
-        self.wait_for_page("Komponenten auswählen")
+        components = self.wait_for_page("Komponenten auswählen")
+        # The list shows every entry whole ("Verknüpfung auf dem Desktop"), with no scroll bar
+        # to reach the end of one.
+        lists = [(name, horizontal) for name, horizontal
+                 in self.wine.window_scroll_bars(SETUP + "*") if name == "SysTreeView32"]
+        self.assertEqual(lists, [("SysTreeView32", False)], components)
         self.x.key("Down", "space", "Return")
         self.wait_for_page("Zielverzeichnis auswählen")
         self.x.key("Return")

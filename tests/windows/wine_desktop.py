@@ -5,7 +5,9 @@
 openbox), a Wine prefix of the desktop tests' own whose server runs on that display, and the
 program's windows read from outside, through the X server."""
 
+import json
 import os
+import shutil
 import subprocess
 import sys
 from pathlib import Path
@@ -18,6 +20,14 @@ from quobbel_e2e.game import caption_pattern  # noqa: E402
 from quobbel_e2e.waiting import wait_for  # noqa: E402
 
 CAPTION = "Quobbel (V1.0)"
+# Wine's own overrides for the tests (scripts/windows/wine-env.sh), and the tests' stand-in for
+# UI Automation Core before Wine's.
+UIA_RECORDER_OVERRIDES = "mscoree,mshtml=;winemenubuilder.exe=d;uiautomationcore=n"
+
+
+def windows_path(path):
+    """A Unix path as Wine's drive Z: sees it."""
+    return "Z:" + str(path).replace("/", "\\")
 
 
 def required(name):
@@ -34,6 +44,20 @@ def cache_dir():
         return os.environ["QUOBBEL_CACHE_DIR"]
     base = os.environ.get("XDG_CACHE_HOME") or os.path.join(os.path.expanduser("~"), ".cache")
     return os.path.join(base, "quobbel")
+
+
+def uia_records(log):
+    """The calls the UI Automation recorder has written into `log` so far, as dictionaries; a
+    line still being written is left out."""
+    if not log.exists():
+        return []
+    lines = log.read_text(encoding="utf-8").split("\n")
+    return [json.loads(line) for line in lines[:-1]]
+
+
+def uia_spoken(log):
+    """The texts of the UI Automation notifications recorded so far, in order."""
+    return [r["text"] for r in uia_records(log) if r["call"] == "UiaRaiseNotificationEvent"]
 
 
 class WineDesktop:
@@ -93,11 +117,13 @@ class WineDesktop:
             raise AssertionError(f"{args} ended with {result.returncode}: {result.stderr}")
         return result.stdout
 
-    def start(self, *args):
-        """Starts a Windows program (ended after the test by the caller's clean-up)."""
+    def start(self, *args, env=None):
+        """Starts a Windows program (ended after the test by the caller's clean-up), with the
+        variables of `env` added to the desktop's."""
         log = open(self.desktop.folder / "program.log", "ab")
         try:
-            return self.desktop.processes.start([self.wine_run, *map(str, args)], env=self.env,
+            return self.desktop.processes.start([self.wine_run, *map(str, args)],
+                                                env={**self.env, **(env or {})},
                                                 stdin=subprocess.DEVNULL, stdout=log,
                                                 stderr=subprocess.STDOUT)
         finally:
@@ -117,6 +143,31 @@ class WineDesktop:
         them to any program (line breaks as spaces)."""
         lines = self.output(required("QUOBBEL_WINDOW_PROBE"), "--controls", caption).splitlines()
         return [line.removeprefix("control=") for line in lines[2:]]
+
+    def window_scroll_bars(self, caption):
+        """(class, shows a horizontal scroll bar) for each visible control of the window of that
+        caption."""
+        lines = self.output(required("QUOBBEL_WINDOW_PROBE"), "--scroll-bars",
+                            caption).splitlines()
+        fields = [dict(f.split("=", 1) for f in line.split()) for line in lines[2:]]
+        return [(f["scroll"], f["horizontal"] == "1") for f in fields]
+
+    def install_uia_core_recorder(self):
+        """Puts the tests' stand-in for UI Automation Core (UiaCoreRecorder.cpp) in the prefix's
+        system folder, where Qt loads it from; a program started with `uia_recorder_env` loads it
+        instead of Wine's, every other one Wine's own first. Returns the function that puts Wine's
+        file back."""
+        system = Path(self.output("winepath.exe", "-u", r"C:\windows\system32").strip())
+        installed = system / "uiautomationcore.dll"
+        wine_own = installed.read_bytes()
+        shutil.copyfile(required("QUOBBEL_UIA_CORE_RECORDER"), installed)
+        return lambda: installed.write_bytes(wine_own)
+
+    @staticmethod
+    def uia_recorder_env(log):
+        """The variables that have a program load the recorder and record into `log` (JSON
+        lines)."""
+        return {"WINEDLLOVERRIDES": UIA_RECORDER_OVERRIDES, "QUOBBEL_UIA_LOG": windows_path(log)}
 
     def clipboard_sequence(self):
         """Windows' clipboard sequence number, which grows with every change of its content."""

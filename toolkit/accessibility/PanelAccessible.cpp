@@ -5,6 +5,7 @@
 
 #include "ModalBlock.h"
 #include "Panel.h"
+#include "SpokenNotification.h"
 #include "TextAttributeRun.h"
 
 namespace toolkit {
@@ -77,6 +78,9 @@ void PanelAccessible::announceCaption() {
     announcement_ = QAccessible::registerAccessibleInterface(notification);
     QAccessibleEvent shown(notification, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+    // UI Automation has no shown object a screen reader speaks: there the panel raises the
+    // caption itself.
+    raiseSpokenNotification(this, caption());
 }
 
 void* PanelAccessible::interface_cast(QAccessible::InterfaceType type) {

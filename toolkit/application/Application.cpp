@@ -20,9 +20,11 @@
 #include "QtTexts.h"
 #include "Resources.h"
 #include "RoleNames.h"
+#include "RunningMark.h"
 #include "ShowCommand.h"
 #include "TerminationSignals.h"
 #include "TooltipManager.h"
+#include "WindowIconName.h"
 
 #include <array>
 #include <cstdio>
@@ -108,6 +110,7 @@ Application::Application(int& argc, char** argv) {
     Q_ASSERT(theApplication == nullptr);
     theApplication = this;
     keepProgramName(argc > 0 ? argv[0] : nullptr);
+    markProgramRunning();
     setQtEnvironment();
     {
         const PlatformStartReport report(argc, argv, programName.data());
@@ -197,6 +200,10 @@ int Application::run() {
         form->show();
         break;
     }
+    // A task list or an icon that shows a window's icon name shows the application title; the
+    // caption stays the form's. Named once the window is made as it shows: made earlier, it
+    // would be placed before the window manager's frame is known.
+    setWindowIconName(*form, QCoreApplication::applicationName());
     QApplication::exec();
     return 0;
 }

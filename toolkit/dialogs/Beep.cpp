@@ -36,6 +36,12 @@ void beep() {
     sound()();
 }
 
+void criticalStopSound() {
+#ifdef Q_OS_WIN
+    MessageBeep(MB_ICONHAND);
+#endif
+}
+
 std::function<void()> replaceBeep(std::function<void()> replacement) {
     return sound().replace(std::move(replacement));
 }

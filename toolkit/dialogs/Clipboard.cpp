@@ -29,6 +29,14 @@ void setClipboardText(const QString& text) {
         throw ClipboardError();
     }
     clipboard->setText(text);
+#ifdef Q_OS_WIN
+    // Qt's windows plugin gives up without a word when another program holds the clipboard open
+    // (after three tries); the clipboard is then not the program's.
+    if (QGuiApplication::platformName() == QLatin1String("windows") &&
+        !clipboard->ownsClipboard()) {
+        throw ClipboardError();
+    }
+#endif
 }
 
 ClipboardOpener replaceClipboardOpener(ClipboardOpener opener) {

@@ -18,7 +18,8 @@ public:
 };
 
 // Puts `text` on the clipboard as plain text, exactly as it is (its line ends included). Throws
-// ClipboardError when the clipboard cannot be opened.
+// ClipboardError when the clipboard cannot be opened: there is none, or on Windows another
+// program holds it open.
 void setClipboardText(const QString& text);
 
 // The way to the clipboard: it returns the clipboard, or nullptr when the clipboard cannot be

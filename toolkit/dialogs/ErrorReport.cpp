@@ -3,6 +3,7 @@
 
 #include "ErrorReport.h"
 
+#include "Beep.h"
 #include "MessageForm.h"
 
 #include <exception>
@@ -31,6 +32,7 @@ QString withFullStop(const QString& message) {
 }
 
 void showErrorBox(const QString& message) {
+    criticalStopSound();
     showMessage(withFullStop(message), QCoreApplication::applicationName(), MsgDlgType::Error,
                 MsgDlgBtn::Ok, TitleIcon::Application);
 }

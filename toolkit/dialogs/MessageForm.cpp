@@ -9,6 +9,7 @@
 #include "ErrorReport.h"
 #include "FocusKeeper.h"
 #include "Placement.h"
+#include "SpokenNotification.h"
 
 #include <algorithm>
 
@@ -227,13 +228,15 @@ QString MessageForm::content() const {
 
 // The dialog takes the activation, and so the focus for its default button, even where no
 // window manager hands it over. Asked for once the window is on the screen, which it is not yet
-// while it hears that it shows.
+// while it hears that it shows. A screen reader reads the caption and the focused button of a
+// window that opens; the message itself it is told as the window shows.
 void MessageForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (isAlert()) {
         QAccessibleEvent alert(this, QAccessible::Alert);
         QAccessible::updateAccessibility(&alert);
     }
+    raiseSpokenNotification(QAccessible::queryAccessibleInterface(this), text_);
     QMetaObject::invokeMethod(this, &QWidget::activateWindow, Qt::QueuedConnection);
 }
 
