@@ -12,7 +12,8 @@ import threading
 import unittest
 from pathlib import Path
 
-from wine_desktop import CAPTION, E2E, WineDesktop, required, uia_records, uia_spoken
+from uia_game import RecordedGameTest
+from wine_desktop import E2E, required
 
 sys.path.insert(0, str(E2E))
 from quobbel_e2e.waiting import wait_for, wait_until_equal  # noqa: E402
@@ -55,38 +56,12 @@ class BellWatch:
         return heard[:latest_mark].count("bell")
 
 
-class ErrorBoxTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.wine = WineDesktop()
-        cls.x = cls.wine.x
-        cls.program = cls.wine.unpack_portable("error-box") / "pQuobbel1.exe"
-        cls.addClassCleanup(cls.wine.install_uia_core_recorder())
-        cls.addClassCleanup(cls.wine.stop_wine)
-
-    def setUp(self):
-        self.log = self.wine.desktop.folder / f"uia-{self.id().rsplit('.', 1)[-1]}.jsonl"
-
-    def start(self):
-        process = self.wine.start(self.program, env=self.wine.uia_recorder_env(self.log))
-        self.addCleanup(self.wine.desktop.processes.end, process)
-        window = self.wine.wait_for_window(CAPTION)
-        self.wine.wait_for_focus(window)
-        # Qt tells UI Automation nothing before a client has asked for a window.
-        answer = self.wine.output(required("QUOBBEL_WINDOW_PROBE"), "--uia-request", CAPTION)
-        self.assertEqual(answer.split(), ["found=1", "answered=1"])
-        wait_for(lambda: any(r["call"] == "UiaReturnRawElementProvider"
-                             for r in uia_records(self.log)), "the root handed out")
-        return process
-
-    def guess(self, text):
-        self.x.key("End", "BackSpace", "BackSpace", "BackSpace")
-        self.x.type(text)
-        self.x.key("Return")
+class ErrorBoxTest(RecordedGameTest):
+    portable = "error-box"
 
     def test_the_error_box_sounds_the_critical_stop_as_it_opens(self):
         watch = BellWatch(self.wine.desktop)
-        process = self.start()
+        process = self.start_with_a_client()
         # An answer, a new round and the information dialog open in silence.
         self.guess("0")
         self.x.key("alt+n")
@@ -109,7 +84,7 @@ class ErrorBoxTest(unittest.TestCase):
         self.assertEqual(watch.bells_before_a_mark(self.wine.env), 1)
 
     def test_a_clipboard_another_program_holds_open_is_reported(self):
-        process = self.start()
+        process = self.start_with_a_client()
         self.x.key("alt+i")
         dialog = self.wine.wait_for_window(INFORMATION)
         self.wine.wait_for_focus(dialog)
@@ -123,7 +98,7 @@ class ErrorBoxTest(unittest.TestCase):
         sequence = self.wine.clipboard_sequence()
         self.x.key("ctrl+c")
         error_box = self.wine.wait_for_window(TITLE)
-        wait_for(lambda: uia_spoken(self.log)[-1:] == [CLIPBOARD_REFUSED],
+        wait_for(lambda: self.spoken()[-1:] == [CLIPBOARD_REFUSED],
                  "the clipboard's refusal in the error box")
         self.assertEqual(self.wine.clipboard_sequence(), sequence)
         self.wine.wait_for_focus(error_box)
@@ -140,7 +115,7 @@ class ErrorBoxTest(unittest.TestCase):
         self.wine.wait_until_gone(INFORMATION)
         self.x.key("alt+s")
         self.assertEqual(process.wait(timeout=60), 0)
-        self.assertEqual(uia_spoken(self.log).count(CLIPBOARD_REFUSED), 1)
+        self.assertEqual(self.spoken().count(CLIPBOARD_REFUSED), 1)
 
 
 if __name__ == "__main__":

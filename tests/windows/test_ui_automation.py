@@ -10,7 +10,8 @@ and the game is played with real X input."""
 import sys
 import unittest
 
-from wine_desktop import CAPTION, E2E, WineDesktop, required, uia_records, uia_spoken
+from uia_game import RecordedGameTest
+from wine_desktop import E2E
 
 sys.path.insert(0, str(E2E))
 from quobbel_e2e.game import TOO_LARGE, TOO_SMALL  # noqa: E402
@@ -22,51 +23,17 @@ NOT_A_NUMBER = "'abc' ist kein gültiger Integerwert."
 # The information dialog's text as the program holds it, its lines parted by carriage returns.
 INFORMATION_TEXT = "\r".join(LINES)
 # UIAutomationCoreApi.h and UIAutomationClient.h.
-UIA_ROOT_OBJECT_ID = -25
 NOTIFICATION_KIND_OTHER = 4
 NOTIFICATION_PROCESSING_IMPORTANT_MOST_RECENT = 1
 UIA_AUTOMATION_FOCUS_CHANGED_EVENT_ID = 20005
 UIA_BUTTON_CONTROL_TYPE_ID = 50000
 
 
-class UiAutomationTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.wine = WineDesktop()
-        cls.x = cls.wine.x
-        cls.program = cls.wine.unpack_portable("ui-automation") / "pQuobbel1.exe"
-        cls.addClassCleanup(cls.wine.install_uia_core_recorder())
-        cls.addClassCleanup(cls.wine.stop_wine)
-
-    def setUp(self):
-        self.log = self.wine.desktop.folder / f"uia-{self.id().rsplit('.', 1)[-1]}.jsonl"
-
-    def records(self):
-        return uia_records(self.log)
+class UiAutomationTest(RecordedGameTest):
+    portable = "ui-automation"
 
     def notifications(self):
         return [r for r in self.records() if r["call"] == "UiaRaiseNotificationEvent"]
-
-    def spoken(self):
-        return uia_spoken(self.log)
-
-    def start_with_a_client(self):
-        process = self.wine.start(self.program, env=self.wine.uia_recorder_env(self.log))
-        self.addCleanup(self.wine.desktop.processes.end, process)
-        window = self.wine.wait_for_window(CAPTION)
-        self.wine.wait_for_focus(window)
-        answer = self.wine.output(required("QUOBBEL_WINDOW_PROBE"), "--uia-request", CAPTION)
-        self.assertEqual(answer.split(), ["found=1", "answered=1"])
-        wait_for(lambda: [r for r in self.records()
-                          if r["call"] == "UiaReturnRawElementProvider"
-                          and r["lparam"] == UIA_ROOT_OBJECT_ID and r["name"] == CAPTION],
-                 "the main window's root handed to UI Automation")
-        return process
-
-    def guess(self, text):
-        self.x.key("End", "BackSpace", "BackSpace", "BackSpace")
-        self.x.type(text)
-        self.x.key("Return")
 
     def test_each_answer_and_each_message_is_one_notification(self):
         process = self.start_with_a_client()
