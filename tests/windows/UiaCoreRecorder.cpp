@@ -20,6 +20,8 @@
 // another process deadlocks the program's GUI thread). Without QUOBBEL_UIA_LOG no client listens
 // and nothing is written.
 
+#include "Utf8.h"
+
 #include <cstdio>
 #include <cwchar>
 #include <iterator>
@@ -41,18 +43,6 @@ const wchar_t* logPath() {
                                                         : std::wstring();
     }();
     return path.empty() ? nullptr : path.c_str();
-}
-
-std::string utf8(const std::wstring& text) {
-    if (text.empty()) {
-        return {};
-    }
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                         nullptr, 0, nullptr, nullptr);
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(), size,
-                        nullptr, nullptr);
-    return bytes;
 }
 
 // A JSON string: quotes, backslashes and control characters escaped, the rest as UTF-8.

@@ -31,6 +31,8 @@
 // program does to read or write it, prints "held=1" (or "held=0" if it could not) and keeps it
 // open until its standard input ends or gives it a line, so that no other program can open it.
 
+#include "Utf8.h"
+
 #include <cstdio>
 #include <cwchar>
 #include <string>
@@ -65,18 +67,6 @@ BOOL CALLBACK matchCaption(HWND window, LPARAM data) {
         return FALSE;
     }
     return TRUE;
-}
-
-std::string utf8(const std::wstring& text) {
-    if (text.empty()) {
-        return {};
-    }
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                         nullptr, 0, nullptr, nullptr);
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(), size,
-                        nullptr, nullptr);
-    return bytes;
 }
 
 // A control's text as the control gives it (WM_GETTEXT): GetWindowText does not ask a control of
