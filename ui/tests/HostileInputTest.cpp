@@ -229,22 +229,56 @@ private slots:
         const QImage marked = errorBoxMessage(guess, nullptr);
         QVERIFY(!plain.isNull() && !marked.isNull());
         QVERIFY(apostropheColumns > 0 && apostropheColumns < plain.width());
+        // The apostrophe: the first run of inked columns of the plain message. In those columns
+        // each message is compared from its first inked row on: a fallback font for the guess may
+        // make the line taller and so move it down, and a mark drawn over the apostrophe adds ink.
         const QRgb background = plain.pixel(plain.width() - 1, 0);
-        int inked = 0;
-        int differing = 0;
-        for (int y = 0; y < std::min(plain.height(), marked.height()); ++y) {
-            for (int x = 0; x < apostropheColumns; ++x) {
-                if (plain.pixel(x, y) != background) {
-                    ++inked;
-                    differing += plain.pixel(x, y) != marked.pixel(x, y) ? 1 : 0;
+        const auto inkedColumn = [&](const QImage& image, int x) {
+            for (int y = 0; y < image.height(); ++y) {
+                if (image.pixel(x, y) != background) {
+                    return true;
                 }
             }
+            return false;
+        };
+        int first = 0;
+        while (first < apostropheColumns && !inkedColumn(plain, first)) {
+            ++first;
         }
-        QVERIFY2(inked > 0, "no apostrophe drawn");
+        int end = first;
+        while (end < apostropheColumns && inkedColumn(plain, end)) {
+            ++end;
+        }
+        QVERIFY2(end > first, "no apostrophe drawn");
+        const auto inkedRows = [&](const QImage& image) {
+            int top = image.height();
+            int bottom = -1;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = first; x < end; ++x) {
+                    if (image.pixel(x, y) != background) {
+                        top = std::min(top, y);
+                        bottom = std::max(bottom, y);
+                    }
+                }
+            }
+            return std::pair{top, bottom - top + 1};
+        };
+        const auto [plainTop, plainRows] = inkedRows(plain);
+        const auto [markedTop, markedRows] = inkedRows(marked);
+        QVERIFY2(markedRows == plainRows,
+                 qPrintable(QStringLiteral("ink in %1 rows of the apostrophe's columns, not %2")
+                                .arg(markedRows)
+                                .arg(plainRows)));
+        int differing = 0;
+        for (int y = 0; y < plainRows; ++y) {
+            for (int x = first; x < end; ++x) {
+                differing += plain.pixel(x, plainTop + y) != marked.pixel(x, markedTop + y) ? 1 : 0;
+            }
+        }
         QVERIFY2(differing == 0,
                  qPrintable(QStringLiteral("%1 of the apostrophe's %2 pixels differ")
                                 .arg(differing)
-                                .arg(inked)));
+                                .arg(plainRows * (end - first))));
     }
 
     // The same over every guess of one to three characters from the directional controls,
