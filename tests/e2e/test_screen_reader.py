@@ -103,21 +103,6 @@ class ScreenReaderTest(GameTestCase):
             low, high = (middle + 1, high) if answer == TOO_SMALL else (low, middle - 1)
         self.assertEqual(answer, RIGHT)
 
-    def test_tabbing_into_the_guess_box_speaks_its_selected_text_once(self):
-        game = self.start_as_a_player()
-        self.type_into_guess_box(game, "abc")
-        for way in ("Tab round", "Shift+Tab round"):
-            with self.subTest(way):
-                since = self.orca.mark()
-                game.x.key(*(("Tab", "shift+Tab") if way == "Tab round" else ("shift+Tab", "Tab")))
-                said = self.orca.wait_for(lambda u: u == "abc selected.", "the selected guess",
-                                          since)
-                # The selection once, with the box as it takes the focus: neither the text nor
-                # "selected" on its own before.
-                heard = self.orca.spoken()[since:said + 1]
-                self.assertEqual([u for u in heard if "abc" in u or u == "selected"],
-                                 ["abc selected."], heard)
-
     def test_the_error_box_is_spoken_and_then_the_whole_guess(self):
         game = self.start_as_a_player()
         self.type_into_guess_box(game, "abc")

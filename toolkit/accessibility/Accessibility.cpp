@@ -6,7 +6,6 @@
 #include "ButtonAccessible.h"
 #include "Edit.h"
 #include "EditAccessible.h"
-#include "FocusSelection.h"
 #include "Form.h"
 #include "LabelAccessible.h"
 #include "MessageForm.h"
@@ -153,7 +152,6 @@ QAccessibleInterface* layerAccessible(const QString& /*className*/, QObject* obj
 void installAccessibleInterfaces() {
     QAccessible::installFactory(layerAccessible);
     reportModalBlocks();
-    tellFocusSelectionWithTheFocus();
     setCaptionAnnouncer(&announceCaption);
 }
 
