@@ -4,7 +4,6 @@
 #include "LabelAccessible.h"
 
 #include "ModalBlock.h"
-#include "TextAttributeRun.h"
 #include "TextPieces.h"
 
 #include <QLabel>
@@ -14,7 +13,7 @@ namespace toolkit {
 LabelAccessible::LabelAccessible(QLabel* label)
     : QAccessibleWidget(label, QAccessible::StaticText) {}
 
-QString LabelAccessible::content() const {
+QString LabelAccessible::readOnlyText() const {
     return static_cast<const QLabel*>(widget())->text();
 }
 
@@ -27,7 +26,7 @@ void* LabelAccessible::interface_cast(QAccessible::InterfaceType type) {
 
 QString LabelAccessible::text(QAccessible::Text kind) const {
     if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) {
-        return content();
+        return readOnlyText();
     }
     return QAccessibleWidget::text(kind);
 }
@@ -50,63 +49,19 @@ QAccessible::State LabelAccessible::state() const {
     return blockedByModalState(QAccessibleWidget::state(), widget());
 }
 
-QString LabelAccessible::text(int startOffset, int endOffset) const {
-    return content().mid(startOffset, endOffset - startOffset);
-}
-
-int LabelAccessible::characterCount() const {
-    return static_cast<int>(content().size());
-}
-
 QString LabelAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                           int* startOffset, int* endOffset) const {
-    return textPieceBefore(content(), offset, boundaryType, startOffset, endOffset);
+    return textPieceBefore(readOnlyText(), offset, boundaryType, startOffset, endOffset);
 }
 
 QString LabelAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                          int* startOffset, int* endOffset) const {
-    return textPieceAfter(content(), offset, boundaryType, startOffset, endOffset);
+    return textPieceAfter(readOnlyText(), offset, boundaryType, startOffset, endOffset);
 }
 
 QString LabelAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                       int* startOffset, int* endOffset) const {
-    return textPieceAt(content(), offset, boundaryType, startOffset, endOffset);
-}
-
-void LabelAccessible::selection(int /*selectionIndex*/, int* startOffset, int* endOffset) const {
-    *startOffset = 0;
-    *endOffset = 0;
-}
-
-int LabelAccessible::selectionCount() const {
-    return 0;
-}
-
-void LabelAccessible::addSelection(int /*startOffset*/, int /*endOffset*/) {}
-
-void LabelAccessible::removeSelection(int /*selectionIndex*/) {}
-
-void LabelAccessible::setSelection(int /*selectionIndex*/, int /*startOffset*/, int /*endOffset*/) {
-}
-
-int LabelAccessible::cursorPosition() const {
-    return 0;
-}
-
-void LabelAccessible::setCursorPosition(int /*position*/) {}
-
-QRect LabelAccessible::characterRect(int /*offset*/) const {
-    return {};
-}
-
-int LabelAccessible::offsetAtPoint(const QPoint& /*point*/) const {
-    return -1;
-}
-
-void LabelAccessible::scrollToSubstring(int /*startIndex*/, int /*endIndex*/) {}
-
-QString LabelAccessible::attributes(int /*offset*/, int* startOffset, int* endOffset) const {
-    return plainTextAttributes(characterCount(), startOffset, endOffset);
+    return textPieceAt(readOnlyText(), offset, boundaryType, startOffset, endOffset);
 }
 
 } // namespace toolkit

@@ -6,7 +6,6 @@
 #include "ModalBlock.h"
 #include "Panel.h"
 #include "SpokenNotification.h"
-#include "TextAttributeRun.h"
 
 namespace toolkit {
 namespace {
@@ -53,6 +52,10 @@ PanelAccessible::~PanelAccessible() {
 
 QString PanelAccessible::caption() const {
     return static_cast<const Panel*>(widget())->text();
+}
+
+QString PanelAccessible::readOnlyText() const {
+    return caption();
 }
 
 void PanelAccessible::withdrawAnnouncement() {
@@ -102,50 +105,6 @@ QAccessible::State PanelAccessible::state() const {
     QAccessible::State state = QAccessibleWidget::state();
     state.focusable = true;
     return blockedByModalState(state, widget());
-}
-
-QString PanelAccessible::text(int startOffset, int endOffset) const {
-    return caption().mid(startOffset, endOffset - startOffset);
-}
-
-int PanelAccessible::characterCount() const {
-    return static_cast<int>(caption().size());
-}
-
-void PanelAccessible::selection(int /*selectionIndex*/, int* startOffset, int* endOffset) const {
-    *startOffset = 0;
-    *endOffset = 0;
-}
-
-int PanelAccessible::selectionCount() const {
-    return 0;
-}
-
-void PanelAccessible::addSelection(int /*startOffset*/, int /*endOffset*/) {}
-
-void PanelAccessible::removeSelection(int /*selectionIndex*/) {}
-
-void PanelAccessible::setSelection(int /*selectionIndex*/, int /*startOffset*/, int /*endOffset*/) {
-}
-
-int PanelAccessible::cursorPosition() const {
-    return 0;
-}
-
-void PanelAccessible::setCursorPosition(int /*position*/) {}
-
-QRect PanelAccessible::characterRect(int /*offset*/) const {
-    return {};
-}
-
-int PanelAccessible::offsetAtPoint(const QPoint& /*point*/) const {
-    return -1;
-}
-
-void PanelAccessible::scrollToSubstring(int /*startIndex*/, int /*endIndex*/) {}
-
-QString PanelAccessible::attributes(int /*offset*/, int* startOffset, int* endOffset) const {
-    return plainTextAttributes(characterCount(), startOffset, endOffset);
 }
 
 void announceCaption(Panel& panel) {

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "ReadOnlyText.h"
+
 #include <QAccessibleWidget>
 
 namespace toolkit {
@@ -20,7 +22,7 @@ class Panel;
 // window (Orca's flat review) meets the caption once, in the panel. It lives, reachable by the
 // event that showed it, until the next announcement replaces it, the caption is emptied or the
 // panel goes.
-class PanelAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class PanelAccessible : public QAccessibleWidget, public ReadOnlyText {
 public:
     explicit PanelAccessible(Panel* panel);
     ~PanelAccessible() override;
@@ -35,20 +37,8 @@ public:
     QString text(QAccessible::Text kind) const override;
     QAccessible::State state() const override;
 
-    // The text interface: the caption, with no caret and no selection.
-    QString text(int startOffset, int endOffset) const override;
-    int characterCount() const override;
-    void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
-    int selectionCount() const override;
-    void addSelection(int startOffset, int endOffset) override;
-    void removeSelection(int selectionIndex) override;
-    void setSelection(int selectionIndex, int startOffset, int endOffset) override;
-    int cursorPosition() const override;
-    void setCursorPosition(int position) override;
-    QRect characterRect(int offset) const override;
-    int offsetAtPoint(const QPoint& point) const override;
-    void scrollToSubstring(int startIndex, int endIndex) override;
-    QString attributes(int offset, int* startOffset, int* endOffset) const override;
+protected:
+    QString readOnlyText() const override;
 
 private:
     QString caption() const;
