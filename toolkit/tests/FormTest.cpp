@@ -3,7 +3,7 @@
 
 #include "Form.h"
 
-#include "Beep.h"
+#include "BeepCounter.h"
 #include "Edit.h"
 #include "GlyphButton.h"
 #include "GuiTestMain.h"
@@ -78,21 +78,6 @@ public:
 
 private slots:
     void clicked() { ++clicks; }
-};
-
-// Counts the beeps while it lives.
-class BeepCounter {
-public:
-    BeepCounter()
-        : previous_(toolkit::replaceBeep([this] { ++beeps; })) {}
-    ~BeepCounter() { toolkit::replaceBeep(std::move(previous_)); }
-    BeepCounter(const BeepCounter&) = delete;
-    BeepCounter& operator=(const BeepCounter&) = delete;
-
-    int beeps = 0;
-
-private:
-    std::function<void()> previous_;
 };
 
 } // namespace

@@ -4,7 +4,7 @@
 #include "MessageDialog.h"
 
 #include "Application.h"
-#include "Beep.h"
+#include "BeepCounter.h"
 #include "Clipboard.h"
 #include "FocusedWindow.h"
 #include "Form.h"
@@ -98,21 +98,6 @@ Seen lookAtDialog(const QString& text, MsgDlgType type = MsgDlgType::Information
     toolkit::MessageDlg(text, type, buttons, 0);
     return seen;
 }
-
-// Counts the beeps while it lives.
-class BeepCounter {
-public:
-    BeepCounter()
-        : previous_(toolkit::replaceBeep([this] { ++beeps; })) {}
-    ~BeepCounter() { toolkit::replaceBeep(std::move(previous_)); }
-    BeepCounter(const BeepCounter&) = delete;
-    BeepCounter& operator=(const BeepCounter&) = delete;
-
-    int beeps = 0;
-
-private:
-    std::function<void()> previous_;
-};
 
 // The clipboard cannot be opened while it lives.
 class LockedClipboard {
