@@ -177,27 +177,25 @@ class AccessibilityTest(GameTestCase):
         self.x.key("Return")
 
 
-def words(node):
-    """The text walked word by word from its start, as a screen reader's review reads it."""
-    pieces, offset = [], 0
+def pieces(node, boundary):
+    """The text walked piece by piece ("word" or "line") from its start, as a screen reader's
+    review reads it."""
+    read, offset = [], 0
     while offset < len(node.text):
-        piece, start, end = node.text_at(offset, "word")
+        piece, start, end = node.text_at(offset, boundary)
         if end <= offset:
-            raise AssertionError(f"the word at {offset} of {node.text!r} ends at {end}")
-        pieces.append(piece)
+            raise AssertionError(f"the {boundary} at {offset} of {node.text!r} ends at {end}")
+        read.append(piece)
         offset = end
-    return pieces
+    return read
+
+
+def words(node):
+    return pieces(node, "word")
 
 
 def lines(node):
-    pieces, offset = [], 0
-    while offset < len(node.text):
-        piece, start, end = node.text_at(offset, "line")
-        if end <= offset:
-            raise AssertionError(f"the line at {offset} of {node.text!r} ends at {end}")
-        pieces.append(piece)
-        offset = end
-    return pieces
+    return pieces(node, "line")
 
 
 class ReviewTest(GameTestCase):
