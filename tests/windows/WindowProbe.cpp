@@ -69,9 +69,14 @@ BOOL CALLBACK matchCaption(HWND window, LPARAM data) {
     return TRUE;
 }
 
-// A control's text as the control gives it (WM_GETTEXT): GetWindowText does not ask a control of
-// another process, and so gives an edit box's first text rather than what it holds now.
+// A control's text; for an edit box what it holds now, which it gives by WM_GETTEXT: GetWindowText
+// does not ask a control of another process, and so gives an edit box's first text. Other
+// controls keep GetWindowText, which asks nothing of a control that may be going away.
 std::wstring textOf(HWND control) {
+    wchar_t className[16] = {};
+    if (GetClassNameW(control, className, 16) == 0 || _wcsicmp(className, L"Edit") != 0) {
+        return captionOf(control);
+    }
     DWORD_PTR length = 0;
     if (SendMessageTimeoutW(control, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &length) ==
         0) {
