@@ -17,7 +17,7 @@ namespace toolkit {
 void unmapBeforeHiding(QWidget& window) {
     QWindow* handle = window.windowHandle();
     QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
-    if (handle == nullptr || native == nullptr ||
+    if (handle == nullptr || handle->handle() == nullptr || native == nullptr ||
         !QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
         return;
     }
