@@ -14,7 +14,7 @@ import unittest
 import zipfile
 from pathlib import Path
 
-from wine_desktop import CAPTION, WineDesktop, required
+from wine_desktop import CAPTION, WineDesktop, required, windows_path
 from quobbel_e2e.waiting import wait_for
 
 
@@ -88,6 +88,14 @@ class InstallerTest(unittest.TestCase):
             shutil.rmtree(folder, ignore_errors=True)
         if self.registry_values(UNINSTALL_KEY) is not None:
             self.assertEqual(self.wine.run("reg", "delete", UNINSTALL_KEY, "/f"), 0)
+
+    def run_unquoted(self, program, *args):
+        """Runs a Windows program to its end with its arguments as one command line, unquoted, and
+        returns its exit code. Wine quotes each argument that holds a space, and NSIS takes /D=
+        only unquoted, to the end of the line; cmd's start passes the line on as it is, and with
+        /wait waits and ends with the program's exit code."""
+        return self.wine.run("cmd", "/c", "start", '""', "/wait", windows_path(program),
+                             *" ".join(args).split(" "))
 
     def shipped_sizes(self):
         """{name: size} of the files the installer ships, as the zip holds them."""
@@ -192,14 +200,17 @@ class InstallerTest(unittest.TestCase):
         players_file = "Spielstand.dat"
         for case, earlier, installed in (
                 ("in another folder", r"C:\Spiele\Alt\Quobbel", r"C:\Spiele\Quobbel"),
+                # Its uninstaller is given the folder unquoted, with spaces and umlauts.
+                ("in a folder with spaces and umlauts", r"C:\Programme\Spiele für Jürgen",
+                 r"C:\Spiele\Quobbel"),
                 ("in the same folder", r"C:\Spiele\Quobbel", r"C:\Spiele\Quobbel")):
             with self.subTest(case):
-                self.remove_everything(base / "Spiele")
-                self.addCleanup(self.remove_everything, base / "Spiele")
+                self.remove_everything(base / "Spiele", base / "Programme")
+                self.addCleanup(self.remove_everything, base / "Spiele", base / "Programme")
                 earlier_folder = self.unix_path(earlier)
                 folder = self.unix_path(installed)
-                self.assertEqual(self.wine.run(required("QUOBBEL_EARLIER_INSTALLER"), "/S",
-                                               f"/D={earlier}"), 0)
+                self.assertEqual(self.run_unquoted(required("QUOBBEL_EARLIER_INSTALLER"), "/S",
+                                                   f"/D={earlier}"), 0)
                 earlier_only = earlier_folder / "styles" / "qwindowsvistastyle.dll"
                 self.assertTrue(earlier_only.is_file(), "the earlier release is not installed")
                 kept = None
@@ -276,6 +287,45 @@ class InstallerTest(unittest.TestCase):
                          "the uninstaller to be removed")
                 self.assertTrue(players.is_dir(), "the player's folder is removed")
                 self.assertEqual([p for p in folder.rglob("*") if p.is_file()], [])
+
+    def test_the_folder_page_refuses_a_folder_of_the_players(self):
+        """By its pages, the installer says in German why it does not take a folder that holds
+        a file of the player's, stays on the folder page and has written nothing."""
+        players = self.unix_path("C:\\") / "Spieler"
+        self.remove_everything(players)
+        self.addCleanup(self.remove_everything, players)
+        players.mkdir()
+        (players / "copyright.txt").write_text("meins")
+
+        installer = self.wine.start(required("QUOBBEL_WINDOWS_INSTALLER"))
+        self.addCleanup(self.wine.desktop.processes.end, installer)
+        self.setup_window = self.wine.wait_for_window(SETUP)
+        self.wait_for_page("Willkommen", NEXT)
+        self.x.key("Return")
+        self.wait_for_page("Lizenzabkommen")
+        self.x.key("Return")
+        self.wait_for_page("Komponenten auswählen")
+        self.x.key("Return")
+        # The folder's box has the focus, its text selected: typing replaces it.
+        self.wait_for_page("Zielverzeichnis auswählen")
+        self.x.type(r"C:\Spieler")
+        self.wait_for_page("Zielverzeichnis auswählen", r"C:\Spieler")
+        self.x.key("Return")
+        refusal = wait_for(lambda: [c for c in self.wine.window_controls(SETUP + "*")
+                                    if c.startswith(FOLDER_NOT_EMPTY)], "the folder's refusal")
+        self.assertEqual(refusal, ['Der Ordner "C:\\Spieler" enthält schon Dateien. Bitte wählen '
+                                   'Sie einen leeren oder einen neuen Ordner.'])
+        self.x.key("Return")
+        self.wait_for_page("Zielverzeichnis auswählen", "&Installieren")
+        self.assertEqual([(p.name, p.read_text()) for p in players.iterdir()],
+                         [("copyright.txt", "meins")])
+        self.assertIsNone(self.registry_values(UNINSTALL_KEY))
+        # Cancelled, and the cancel confirmed, it ends with 1.
+        self.x.key("Escape")
+        wait_for(lambda: [c for c in self.wine.window_controls(SETUP + "*")
+                          if c.startswith("Sind Sie sicher")], "the question to cancel")
+        self.x.key("Return")
+        self.assertEqual(installer.wait(timeout=60), 1)
 
     def test_a_file_in_use_fails_and_keeps_the_entry(self):
         """A file of the installation that another program holds open cannot be removed or
