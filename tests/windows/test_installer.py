@@ -425,7 +425,8 @@ class InstallerTest(unittest.TestCase):
 
     def test_a_running_game_is_neither_replaced_nor_removed(self):
         """While the game runs its files are locked: the installer and the uninstaller see it
-        running, ask to close it (silent: end with exit code 2) and change nothing."""
+        running, ask to close it (silent: end with exit code 2) and change nothing; once it is
+        closed, "Wiederholen" goes on."""
         # A folder without spaces: Wine quotes an argument with one, and the uninstaller sees
         # no "_?=" in a quoted one.
         installed = r"C:\QuobbelLaeuft"
