@@ -46,10 +46,12 @@ class InstallerTest(unittest.TestCase):
     def registry_values(self, key):
         """The values of a registry key as Windows' reg.exe lists them ({name: (type, data)}),
         or None if there is no such key."""
+        # reg.exe writes into a pipe in the console's code page: 437, that of the locale the
+        # desktop gives Wine (C.UTF-8, taken for US English).
         with open(self.wine.desktop.folder / "wine-run.log", "ab") as log:
             listing = subprocess.run([self.wine.wine_run, "reg", "query", key], env=self.wine.env,
                                      stdin=subprocess.DEVNULL, stderr=log,
-                                     stdout=subprocess.PIPE, text=True, timeout=120)
+                                     stdout=subprocess.PIPE, encoding="cp437", timeout=120)
         if listing.returncode != 0:
             return None
         return {name: (kind, data) for name, kind, data in
@@ -399,6 +401,28 @@ class InstallerTest(unittest.TestCase):
         self.assertEqual(values["DisplayVersion"], ("REG_SZ", "1.0"))
         holder.stdin.close()
         self.assertEqual(holder.wait(timeout=60), 0)
+
+    def test_a_folder_with_spaces_and_umlauts(self):
+        """Given unquoted with /D=, a folder whose name has spaces and umlauts is installed into,
+        named whole in the entry, and removed again with the folder above it that it made."""
+        installed = r"C:\Programme\Spiele für Jürgen"
+        made = self.unix_path("C:\\") / "Programme"
+        self.remove_everything(made)
+        self.addCleanup(self.remove_everything, made)
+        self.assertEqual(self.run_unquoted(required("QUOBBEL_WINDOWS_INSTALLER"), "/S",
+                                           f"/D={installed}"), 0)
+        folder = self.unix_path(installed)
+        self.assertTrue((folder / "pQuobbel1.exe").is_file())
+        values = self.registry_values(UNINSTALL_KEY)
+        for name, expected in (("InstallLocation", installed),
+                               ("DisplayIcon", installed + r"\pQuobbel1.exe,0"),
+                               ("UninstallString", f'"{installed}\\Uninstall.exe"')):
+            with self.subTest(value=name):
+                self.assertEqual(values.get(name), ("REG_SZ", expected))
+        self.assertEqual(self.wine.run(folder / "Uninstall.exe", "/S"), 0)
+        wait_for(lambda: not made.exists(), "the folders the installer made to be removed")
+        wait_for(lambda: self.registry_values(UNINSTALL_KEY) is None,
+                 "the entry in the list of installed apps to be removed")
 
     def wait_for_page(self, *texts, caption=SETUP):
         """Waits for the installer's (or uninstaller's) page that shows controls with all these
