@@ -424,6 +424,19 @@ class InstallerTest(unittest.TestCase):
         wait_for(lambda: self.registry_values(UNINSTALL_KEY) is None,
                  "the entry in the list of installed apps to be removed")
 
+    def test_an_invalid_folder_falls_back_to_the_default(self):
+        """A /D= that is no full path installs into the default folder, as the administrators'
+        documentation (docs/windows.md) says."""
+        folder = self.unix_path(r"C:\Program Files\Quobbel")
+        self.uninstall_earlier(folder)
+        self.addCleanup(self.uninstall_earlier, folder)
+        self.assertEqual(self.wine.run(required("QUOBBEL_WINDOWS_INSTALLER"), "/S",
+                                       r"/D=Spiele\Relativ"), 0)
+        self.assertTrue((folder / "pQuobbel1.exe").is_file())
+        self.assertEqual(self.registry_values(UNINSTALL_KEY)["InstallLocation"],
+                         ("REG_SZ", r"C:\Program Files\Quobbel"))
+        self.uninstall(folder)
+
     def wait_for_page(self, *texts, caption=SETUP):
         """Waits for the installer's (or uninstaller's) page that shows controls with all these
         texts (each the start of a control's text) and has the focus; returns the controls'
