@@ -10,6 +10,7 @@
 //     window_probe.exe --clipboard-sequence
 //     window_probe.exe --uia-request CAPTION
 //     window_probe.exe --hold-clipboard
+//     window_probe.exe --hold-file PATH
 //
 // The first prints one line "found=0" when no visible top-level window has exactly that caption
 // (or, for a CAPTION that ends with "*", one that starts with what comes before it), else
@@ -30,6 +31,9 @@
 // within ten seconds), and nothing more. With --hold-clipboard it opens the clipboard, as a
 // program does to read or write it, prints "held=1" (or "held=0" if it could not) and keeps it
 // open until its standard input ends or gives it a line, so that no other program can open it.
+// With --hold-file it opens the file PATH for reading and shares it for reading only, as a program
+// does that reads a file it must not see changed, prints "held=1" (or "held=0") and keeps it open
+// in the same way: meanwhile Windows lets no other program delete, rename or overwrite it.
 
 #include "Utf8.h"
 
@@ -133,12 +137,24 @@ int wmain(int argc, wchar_t** argv) {
         }
         return 0;
     }
+    if (argc == 3 && std::wcscmp(argv[1], L"--hold-file") == 0) {
+        const HANDLE file = CreateFileW(argv[2], GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        std::printf("held=%d\n", file != INVALID_HANDLE_VALUE ? 1 : 0);
+        std::fflush(stdout);
+        for (int c = std::getchar(); c != EOF && c != '\n'; c = std::getchar()) {
+        }
+        if (file != INVALID_HANDLE_VALUE) {
+            CloseHandle(file);
+        }
+        return 0;
+    }
     const bool controls = argc == 3 && std::wcscmp(argv[1], L"--controls") == 0;
     const bool scrollBars = argc == 3 && std::wcscmp(argv[1], L"--scroll-bars") == 0;
     const bool uiaRequest = argc == 3 && std::wcscmp(argv[1], L"--uia-request") == 0;
     if (argc != 2 && !controls && !scrollBars && !uiaRequest) {
         std::fputs("usage: window_probe [--controls | --scroll-bars | --uia-request] CAPTION | "
-                   "--clipboard-sequence\n",
+                   "--clipboard-sequence | --hold-clipboard | --hold-file PATH\n",
                    stderr);
         return 2;
     }
