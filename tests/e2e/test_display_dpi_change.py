@@ -5,7 +5,8 @@
 a desktop's settings daemon does for its "large text") changes Xft/DPI, and the main window, a
 message box opened afterwards and a tooltip shown before and again afterwards look exactly as
 they do in a game started at the new dpi, both ways. The truth is that fresh start, on this
-machine with its fonts: the same sizes and the same pixels."""
+machine with its fonts: the same sizes and the same pixels. A maximised window is laid out anew
+too, stays maximised, and restored takes the size of that fresh start."""
 
 import signal
 import subprocess
@@ -13,7 +14,7 @@ import unittest
 
 from quobbel_e2e.case import GameTestCase
 from quobbel_e2e.game import caption_pattern
-from quobbel_e2e.layout import control
+from quobbel_e2e.layout import CONTROLS, control
 from quobbel_e2e.waiting import wait_for
 
 # From the dpi the game starts at to the one the desktop switches to while it runs.
@@ -24,6 +25,7 @@ TIP_CONTROL = "Schließen"
 # A place on the desktop outside every window of the game: the pointer rests there between the
 # looks, so that no control is drawn hovered and no tooltip shows.
 OUTSIDE = (3, 3)
+MAXIMISED = {"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"}
 
 
 class XSettings:
@@ -166,6 +168,47 @@ class DpiChangeTest(GameTestCase):
                 self.settings.set_dpi(changed)
                 self.assert_looks_alike(self.look(game, reference), reference)
                 game.stop()
+
+    def places(self, game):
+        """Each control's place in the client area, as a screen reader finds it."""
+        return {name: game.place_in_window(control(game, name)) for name in CONTROLS}
+
+    def test_a_maximised_window_is_laid_out_anew_and_stays_maximised(self):
+        self.settings.set_dpi(144)
+        fresh = self.start_and_show()
+        fresh_size = (self.x.window_info(fresh.window()).width,
+                      self.x.window_info(fresh.window()).height)
+        fresh_places = self.places(fresh)
+        fresh.stop()
+
+        self.settings.set_dpi(96)
+        game = self.start_game(env={"QUOBBEL_SHOW_COMMAND": "maximized"})
+        game.wait_until_shown()
+        window = game.window()
+        wait_for(lambda: MAXIMISED <= self.x.net_wm_state(window), "the maximised state")
+        maximised_rect = self.x.window_info(window).rect
+        self.settings.set_dpi(144)
+        seen = [None]
+
+        def laid_out():
+            seen[0] = self.places(game)
+            return seen[0] == fresh_places
+
+        try:
+            wait_for(laid_out, "the controls where a game started at 144 dpi has them")
+        except AssertionError:
+            pass
+        self.assertEqual(seen[0], fresh_places)
+        self.assertLessEqual(MAXIMISED, self.x.net_wm_state(window))
+        self.assertEqual(self.x.window_info(window).rect, maximised_rect)
+
+        # Restored, the window takes the size of a game started there.
+        self.x.run("wmctrl", "-i", "-r", hex(window), "-b",
+                   "remove,maximized_vert,maximized_horz")
+        wait_for(lambda: not MAXIMISED & self.x.net_wm_state(window), "the window restored")
+        wait_for(lambda: (self.x.window_info(window).width,
+                          self.x.window_info(window).height) == fresh_size,
+                 "the window at the size of a game started at 144 dpi")
 
 
 if __name__ == "__main__":
