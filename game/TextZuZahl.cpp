@@ -70,6 +70,23 @@ std::pair<char32_t, std::size_t> erstesZeichen(std::string_view text) {
     return {zeichen, laenge};
 }
 
+// Where the dotted circle goes, or npos: before the text's first combining mark when nothing
+// before it shows (only default-ignorable characters that are no marks; a mark that shows
+// nothing, such as a variation selector, is a mark here too).
+std::size_t loseMarkeAb(std::string_view text) {
+    for (std::size_t stelle = 0; stelle < text.size();) {
+        const auto [zeichen, laenge] = erstesZeichen(text.substr(stelle));
+        if (istKombinierend(zeichen)) {
+            return stelle;
+        }
+        if (!istUnsichtbar(zeichen)) {
+            break;
+        }
+        stelle += laenge;
+    }
+    return std::string_view::npos;
+}
+
 // The text as the message quotes it. A text that holds nothing that can turn round or move the
 // words around it (no right-to-left letter, Arabic number, directional control, paragraph or
 // segment separator: istRichtungswirksam) is quoted exactly as it is, also beyond ASCII. Any
@@ -86,7 +103,8 @@ std::pair<char32_t, std::size_t> erstesZeichen(std::string_view text) {
 //   a new one starts after it: no isolate or embedding lasts beyond a paragraph.
 // Embeddings, overrides (U+202A to U+202E) and marks (U+200E, U+200F, U+061C) of the text end
 // with the isolate that holds them.
-// A text that begins with a combining mark gets a dotted circle (U+25CC) before it, as text
+// A combining mark before anything the text shows (at its start, or after characters that show
+// nothing, such as U+200F or U+200B) gets a dotted circle (U+25CC) right before it, as text
 // systems show a lone mark: the mark is drawn on that and not on the opening apostrophe.
 std::string zitat(std::string_view text) {
     bool richtungswirksam = false;
@@ -95,15 +113,17 @@ std::string zitat(std::string_view text) {
         richtungswirksam = istRichtungswirksam(zeichen);
         stelle += laenge;
     }
-    const bool loseMarke = !text.empty() && istKombinierend(erstesZeichen(text).first);
-    const std::string_view basis = loseMarke ? punktierterKreis : std::string_view{};
+    const std::size_t loseMarke = loseMarkeAb(text);
     if (!richtungswirksam) {
-        return std::string(basis) + std::string(text);
+        return loseMarke == std::string_view::npos
+                   ? std::string(text)
+                   : std::string(text.substr(0, loseMarke)) + std::string(punktierterKreis) +
+                         std::string(text.substr(loseMarke));
     }
     const std::string anfang =
         std::string(linksMarke) + std::string(isolatPraefix) + erstesStarkesIsolat;
     const std::string ende = std::string(isolatPraefix) + isolatEnde;
-    std::string zitiert = anfang + std::string(basis);
+    std::string zitiert = anfang;
     int offen = 0;
     const auto schliessen = [&] {
         for (; offen >= 0; --offen) {
@@ -112,6 +132,9 @@ std::string zitat(std::string_view text) {
         offen = 0;
     };
     for (std::size_t stelle = 0; stelle < text.size();) {
+        if (stelle == loseMarke) {
+            zitiert += punktierterKreis;
+        }
         const std::string_view rest = text.substr(stelle);
         if (const std::size_t trenner = absatzTrenner(rest); trenner > 0) {
             schliessen();

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <iterator>
 
-// The game is plain C++ without a Unicode library of its own; the two properties it needs are
+// The game is plain C++ without a Unicode library of its own; the properties it needs are
 // tables here, as ranges of code points sorted and apart.
 
 namespace quobbel {
@@ -111,6 +111,26 @@ constexpr std::array kombinierend = std::to_array<Bereich>(
      {0x1E130, 0x1E136}, {0x1E2AE, 0x1E2AE}, {0x1E2EC, 0x1E2EF}, {0x1E4EC, 0x1E4EF},
      {0x1E8D0, 0x1E8D6}, {0x1E944, 0x1E94A}, {0xE0100, 0xE01EF}});
 
+// The code points of Default_Ignorable_Code_Point in Unicode 15.0 (DerivedCoreProperties.txt, as
+// ICU 72 reads it), unassigned ones in its ranges included.
+constexpr std::array unsichtbar = std::to_array<Bereich>({{0x00AD, 0x00AD},
+                                                          {0x034F, 0x034F},
+                                                          {0x061C, 0x061C},
+                                                          {0x115F, 0x1160},
+                                                          {0x17B4, 0x17B5},
+                                                          {0x180B, 0x180F},
+                                                          {0x200B, 0x200F},
+                                                          {0x202A, 0x202E},
+                                                          {0x2060, 0x206F},
+                                                          {0x3164, 0x3164},
+                                                          {0xFE00, 0xFE0F},
+                                                          {0xFEFF, 0xFEFF},
+                                                          {0xFFA0, 0xFFA0},
+                                                          {0xFFF0, 0xFFF8},
+                                                          {0x1BCA0, 0x1BCA3},
+                                                          {0x1D173, 0x1D17A},
+                                                          {0xE0000, 0xE0FFF}});
+
 } // namespace
 
 bool istRichtungswirksam(char32_t zeichen) {
@@ -140,6 +160,10 @@ bool istRichtungswirksam(char32_t zeichen) {
 
 bool istKombinierend(char32_t zeichen) {
     return liegtIn(kombinierend, zeichen);
+}
+
+bool istUnsichtbar(char32_t zeichen) {
+    return liegtIn(unsichtbar, zeichen);
 }
 
 } // namespace quobbel

@@ -15,4 +15,9 @@ bool istRichtungswirksam(char32_t zeichen);
 // character before it.
 bool istKombinierend(char32_t zeichen);
 
+// Whether a character shows nothing of its own where a text system does not mean to draw it
+// (Default_Ignorable_Code_Point): format characters such as U+200F or U+200B, joiners,
+// variation selectors, tags.
+bool istUnsichtbar(char32_t zeichen);
+
 } // namespace quobbel

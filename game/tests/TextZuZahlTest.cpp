@@ -205,6 +205,16 @@ INSTANTIATE_TEST_SUITE_P(
         Meldung{"leadingMarksOfAnIsolatedGuess", "\u0489\u0489\u0336\u200f\u20e0",
                 "'" LRM FSI "\u25cc\u0489\u0489\u0336\u200f\u20e0" PDI
                 "' ist kein gültiger Integerwert"},
+        Meldung{"marksAfterARightToLeftMarkOnADottedCircle", "\u200f\u20e0\u20e0",
+                "'" LRM FSI "\u200f\u25cc\u20e0\u20e0" PDI "' ist kein gültiger Integerwert"},
+        Meldung{"markAfterInvisiblesOnADottedCircle", "\u200b\u00ad\u0301",
+                "'\u200b\u00ad\u25cc\u0301' ist kein gültiger Integerwert"},
+        Meldung{"invisibleMarkOnADottedCircle", "\u034f\u0301",
+                "'\u25cc\u034f\u0301' ist kein gültiger Integerwert"},
+        Meldung{"markAfterAnInvisibleAndALetterAsItIs", "\u200ba\u0301",
+                "'\u200ba\u0301' ist kein gültiger Integerwert"},
+        Meldung{"invisiblesWithoutMarksAsTheyAre", "\u200b\u2060",
+                "'\u200b\u2060' ist kein gültiger Integerwert"},
         Meldung{"invalidUtf8AsItIs", "\xff\xcc\x81",
                 "'\xff\xcc\x81' ist kein gültiger Integerwert"}),
     [](const testing::TestParamInfo<Meldung>& zeile) { return std::string(zeile.param.name); });

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Quobbel-Team
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The game's two tables of Unicode properties against two libraries of their own, over every
-// code point: the characters that can move the text around them against GNU FriBidi's classes
-// (and, for the letters added since FriBidi's Unicode version, ICU's), the combining marks against
-// ICU's general categories.
+// The game's tables of Unicode properties against two libraries of their own, over every code
+// point: the characters that can move the text around them against GNU FriBidi's classes (and,
+// for the letters added since FriBidi's Unicode version, ICU's), the combining marks against
+// ICU's general categories, the characters that show nothing against ICU's default ignorables.
 
 #include "Zeichenarten.h"
 
@@ -101,6 +101,22 @@ TEST(Zeichenarten, kombinierendWieIcu) {
         if (icu != quobbel::istKombinierend(zeichen)) {
             ++fehler;
             falsch += " " + code(zeichen) + (icu ? " (a mark)" : " (no mark)");
+        }
+    }
+    EXPECT_TRUE(falsch.empty()) << "the game and ICU differ at" << falsch;
+}
+
+// Every code point, assigned or not, shows nothing by the game exactly when ICU gives it the
+// property Default_Ignorable_Code_Point.
+TEST(Zeichenarten, unsichtbarWieIcu) {
+    std::string falsch;
+    int fehler = 0;
+    for (char32_t zeichen = 0; zeichen <= kLetztes && fehler <= 20; ++zeichen) {
+        const bool icu = u_hasBinaryProperty(static_cast<UChar32>(zeichen),
+                                             UCHAR_DEFAULT_IGNORABLE_CODE_POINT) != 0;
+        if (icu != quobbel::istUnsichtbar(zeichen)) {
+            ++fehler;
+            falsch += " " + code(zeichen) + (icu ? " (ignorable)" : " (shown)");
         }
     }
     EXPECT_TRUE(falsch.empty()) << "the game and ICU differ at" << falsch;

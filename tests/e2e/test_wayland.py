@@ -102,6 +102,50 @@ class WaylandTest(WaylandTestCase):
         wait_for(lambda: not game.has_window(INFORMATION), "the dialog to close")
         game.wait_for_focus_in_guess_box()
 
+    def test_keys_typed_as_soon_as_a_dialog_is_gone_reach_the_game(self):
+        # A dialog that closes hands weston's keyboard back to the main window at once: a guess
+        # typed the moment weston no longer shows the dialog is in the box and answered. Weston
+        # fades out a window destroyed while it shows, and until the fade ends it kept the
+        # keyboard on it, the keys typed meanwhile lost. Nothing waits for the game's own focus
+        # before the keys, only for weston to have dropped the dialog.
+        def closing_the_information_by_escape(game):
+            self.x.key("alt+i")
+            dialog = game.top_level(INFORMATION)
+            ok = wait_for(lambda: dialog.find(role="push button", name="OK"), "the OK button")
+            wait_for(lambda: ok.focused and "active" in dialog.states, "the focus on OK")
+            self.x.key("Escape")
+            return INFORMATION
+
+        def closing_the_error_box_by_return_after_ctrl_c(game):
+            self.x.type("abc")
+            self.x.key("Return")
+            alert = game.top_level(ERROR_TITLE)
+            wait_for(lambda: "active" in alert.states, "the error box to be active")
+            self.x.key("ctrl+c", "Return")
+            return ERROR_TITLE
+
+        for closing in (closing_the_information_by_escape,
+                        closing_the_error_box_by_return_after_ctrl_c):
+            with self.subTest(closing.__name__):
+                game = self.start_and_show()
+                box = game.wait_for_focus_in_guess_box()
+                title = closing(game)
+                wait_for(lambda: not game.has_window(title), f"weston to drop '{title}'")
+                self.x.key("ctrl+a")
+                self.x.type("50")
+                self.x.key("Return")
+                panel = game.result_panel()
+                try:
+                    wait_for(lambda: panel.name in ANSWERS, "an answer to the guess typed at once")
+                except AssertionError:
+                    self.fail(f"no answer: the box holds {box.text!r}, the panel {panel.name!r}")
+                self.assertEqual(box.text, "50")
+                if title == ERROR_TITLE:
+                    # Read last: wl-paste takes weston's keyboard for a moment.
+                    wait_for(lambda: ERROR_MESSAGE.encode() in (self.desktop.clipboard() or b""),
+                             "the error box's text on the Wayland clipboard")
+                game.stop()
+
     def test_a_tooltip_shows_below_the_pointer(self):
         game = self.start_and_show()
         for name, node, tip in (

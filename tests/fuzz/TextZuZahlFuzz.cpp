@@ -170,17 +170,35 @@ std::vector<char32_t> codepunkte(std::string_view text) {
     return punkte;
 }
 
-// The text as the message quotes it, with a dotted circle (U+25CC) before a combining mark it
-// begins with: as it is when nothing in it can move the words around it; else paragraph by
-// paragraph, each between a left-to-right mark with U+2068 and U+2069, the separators between
-// them. Which characters move the text and which are marks the game's tables say
-// (ZeichenartenTest holds them against FriBidi and ICU).
-std::string zitatModell(std::string_view text) {
+// The text with a dotted circle (U+25CC) before its first combining mark when nothing shows
+// before that mark: only characters that are invisible (default ignorable) and no marks.
+std::string mitKreis(std::string_view text) {
+    std::size_t stelle = 0;
+    for (const char32_t punkt : codepunkte(text)) {
+        if (quobbel::istKombinierend(punkt)) {
+            return std::string(text.substr(0, stelle)) + "\xe2\x97\x8c" +
+                   std::string(text.substr(stelle));
+        }
+        if (!quobbel::istUnsichtbar(punkt)) {
+            break;
+        }
+        // Invisible characters lie beyond U+007F, and U+FFFD for a bad byte is none of them.
+        stelle += punkt < 0x800 ? 2 : punkt < 0x10000 ? 3 : 4;
+    }
+    return std::string(text);
+}
+
+// The text as the message quotes it, with a dotted circle where mitKreis puts one: as it is when
+// nothing in it can move the words around it; else paragraph by paragraph, each between a
+// left-to-right mark with U+2068 and U+2069, the separators between them. Which characters move
+// the text, which are marks and which show nothing the game's tables say (ZeichenartenTest holds
+// them against FriBidi and ICU).
+std::string zitatModell(std::string_view getippt) {
+    const std::string gezeigt = mitKreis(getippt);
+    const std::string_view text = gezeigt;
     const std::vector<char32_t> punkte = codepunkte(text);
-    const std::string kreis =
-        !punkte.empty() && quobbel::istKombinierend(punkte.front()) ? "\xe2\x97\x8c" : "";
     if (std::none_of(punkte.begin(), punkte.end(), quobbel::istRichtungswirksam)) {
-        return kreis + std::string(text);
+        return gezeigt;
     }
     std::string zitat;
     std::size_t absatzAnfang = 0;
@@ -196,8 +214,7 @@ std::string zitatModell(std::string_view text) {
             ++stelle;
             continue;
         }
-        const std::string absatz = (absatzAnfang == 0 ? kreis : std::string()) +
-                                   std::string(text.substr(absatzAnfang, stelle - absatzAnfang));
+        const std::string absatz(text.substr(absatzAnfang, stelle - absatzAnfang));
         zitat += std::string(kLrm) + std::string(kFsi) + gepaart(absatz) + std::string(kPdi);
         zitat += trenner;
         stelle += trenner.empty() ? 1 : trenner.size();

@@ -12,6 +12,7 @@
 //     window_probe.exe --hold-clipboard
 //     window_probe.exe --geometry CAPTION
 //     window_probe.exe --dpi-change DPI CAPTION
+//     window_probe.exe --hold-file PATH
 //
 // The first prints one line "found=0" when no visible top-level window has exactly that caption
 // (or, for a CAPTION that ends with "*", one that starts with what comes before it), else
@@ -32,6 +33,9 @@
 // within ten seconds), and nothing more. With --hold-clipboard it opens the clipboard, as a
 // program does to read or write it, prints "held=1" (or "held=0" if it could not) and keeps it
 // open until its standard input ends or gives it a line, so that no other program can open it.
+// With --hold-file it opens the file PATH for reading and shares it for reading only, as a program
+// does that reads a file it must not see changed, prints "held=1" (or "held=0") and keeps it open
+// in the same way: meanwhile Windows lets no other program delete, rename or overwrite it.
 // With --geometry it prints "found=0" or "found=1 client=WxH window=WxH", the sizes of
 // GetClientRect and GetWindowRect. With --dpi-change it tells the window that it is now shown at
 // DPI dots per inch, as Windows does when a per-monitor aware window moves onto a monitor of
@@ -223,6 +227,18 @@ int wmain(int argc, wchar_t** argv) {
         }
         return 0;
     }
+    if (argc == 3 && std::wcscmp(argv[1], L"--hold-file") == 0) {
+        const HANDLE file = CreateFileW(argv[2], GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        std::printf("held=%d\n", file != INVALID_HANDLE_VALUE ? 1 : 0);
+        std::fflush(stdout);
+        for (int c = std::getchar(); c != EOF && c != '\n'; c = std::getchar()) {
+        }
+        if (file != INVALID_HANDLE_VALUE) {
+            CloseHandle(file);
+        }
+        return 0;
+    }
     const bool controls = argc == 3 && std::wcscmp(argv[1], L"--controls") == 0;
     const bool scrollBars = argc == 3 && std::wcscmp(argv[1], L"--scroll-bars") == 0;
     const bool uiaRequest = argc == 3 && std::wcscmp(argv[1], L"--uia-request") == 0;
@@ -232,7 +248,8 @@ int wmain(int argc, wchar_t** argv) {
     if ((argc != 2 && !controls && !scrollBars && !uiaRequest && !geometry && !dpiChange) ||
         (dpiChange && dpi <= 0)) {
         std::fputs("usage: window_probe [--controls | --scroll-bars | --uia-request | --geometry | "
-                   "--dpi-change DPI] CAPTION | --clipboard-sequence\n",
+                   "--dpi-change DPI] CAPTION | --clipboard-sequence | --hold-clipboard | "
+                   "--hold-file PATH\n",
                    stderr);
         return 2;
     }

@@ -10,6 +10,7 @@
 #include "FocusKeeper.h"
 #include "Placement.h"
 #include "SpokenNotification.h"
+#include "SurfaceUnmapping.h"
 
 #include <algorithm>
 
@@ -238,6 +239,16 @@ void MessageForm::showEvent(QShowEvent* event) {
     }
     raiseSpokenNotification(QAccessible::queryAccessibleInterface(this), text_);
     QMetaObject::invokeMethod(this, &QWidget::activateWindow, Qt::QueuedConnection);
+}
+
+// However the window closes (a button, Escape, the close box), its Wayland surface is emptied
+// before Qt destroys it, so that the compositor hands the keyboard back to the owner at once and
+// the keys typed right after the window closes reach it.
+void MessageForm::setVisible(bool visible) {
+    if (!visible && isVisible()) {
+        unmapBeforeHiding(*this);
+    }
+    QDialog::setVisible(visible);
 }
 
 void MessageForm::keyPressEvent(QKeyEvent* event) {

@@ -37,6 +37,8 @@ public:
     // The button clicked; Escape and the close box leave the cancel button.
     MsgDlgBtn closedBy() const { return closedBy_; }
 
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -132,7 +132,8 @@ private slots:
     // text with a character that can move the words around it (a right-to-left letter, an Arabic
     // number, a directional control, a paragraph or segment separator) is quoted between a
     // left-to-right mark with the directional isolate U+2068 and U+2069, once for each of its
-    // paragraphs, any other text as it is. A mark it begins with stands on a dotted circle.
+    // paragraphs, any other text as it is. A mark it begins with, also after characters that show
+    // nothing, stands on a dotted circle.
     void pastedTextReachesTheConversion_data() {
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("quoted");
@@ -146,6 +147,9 @@ private slots:
             << QStringLiteral("\u0661") << isolated(QStringLiteral("\u0661"));
         QTest::newRow("leading mark")
             << QStringLiteral("\u0301a") << QStringLiteral("\u25cc\u0301a");
+        QTest::newRow("marks after a right-to-left mark")
+            << QStringLiteral("\u200f\u20e0\u20e0")
+            << isolated(QStringLiteral("\u200f\u25cc\u20e0\u20e0"));
         QTest::newRow("start of heading") << QStringLiteral("\x01") << QStringLiteral("\x01");
         QTest::newRow("escape") << QStringLiteral("\x1b[m") << QStringLiteral("\x1b[m");
         QTest::newRow("delete") << QStringLiteral("7\x7f") << QStringLiteral("7\x7f");
@@ -213,14 +217,19 @@ private slots:
         QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
     }
 
-    // A guess that begins with combining marks has them drawn on a dotted circle of its own, not
-    // on the error box's opening apostrophe: the apostrophe's pixels are those of a plain guess.
-    // The plain guess begins with a blank, so that the apostrophe's pixels are those with ink
-    // in the message's first columns, up to where the blank ends.
+    // A guess that begins with combining marks, also after characters that show nothing, has them
+    // drawn on a dotted circle of its own, not on the error box's opening apostrophe: the
+    // apostrophe's pixels are those of a plain guess. The plain guess begins with a blank, so that
+    // the apostrophe's pixels are those with ink in the message's first columns, up to where the
+    // blank ends.
     void aGuessOfMarksLeavesTheApostropheAlone_data() {
         QTest::addColumn<QString>("guess");
         QTest::newRow("acute accents") << QStringLiteral("\u0301\u0301\u0301");
         QTest::newRow("dot above and diaeresis") << QStringLiteral("\u0307\u0308z");
+        QTest::newRow("enclosing marks after a right-to-left mark")
+            << QStringLiteral("\u200f\u0489\u0489");
+        QTest::newRow("acute accents after a zero width space")
+            << QStringLiteral("\u200b\u0301\u0301");
     }
     void aGuessOfMarksLeavesTheApostropheAlone() {
         QFETCH(QString, guess);

@@ -122,24 +122,38 @@ struct Event {
     QString target;
 };
 
-// The guess as the error box quotes it, a dotted circle (U+25CC) before a combining mark it
-// begins with: as it is when nothing in it moves the words around it (which characters do and
-// which are marks the game's tables say, held against FriBidi and ICU by
+// The guess with a dotted circle (U+25CC) before its first combining mark when nothing shows
+// before that mark: only characters that are invisible (default ignorable) and no marks.
+QString withDottedCircle(const QString& guess) {
+    qsizetype at = 0;
+    for (const char32_t c : guess.toUcs4()) {
+        if (quobbel::istKombinierend(c)) {
+            return guess.first(at) + QStringLiteral("\u25cc") + guess.sliced(at);
+        }
+        if (!quobbel::istUnsichtbar(c)) {
+            break;
+        }
+        at += QChar::requiresSurrogates(c) ? 2 : 1;
+    }
+    return guess;
+}
+
+// The guess as the error box quotes it, with a dotted circle where withDottedCircle puts one: as
+// it is when nothing in it moves the words around it (which characters do, which are marks and
+// which show nothing the game's tables say, held against FriBidi and ICU by
 // game_zeichenarten_test); else each of its
 // paragraphs (ended by a character of Qt's class DirB; CR LF is one separator) between a
 // left-to-right mark with U+2068 and U+2069, its isolates paired: a U+2069 that closes nothing led
 // by a U+2068 of its own, the isolates it leaves open closed.
-QString quoted(const QString& guess) {
+QString quoted(const QString& typed) {
+    const QString guess = withDottedCircle(typed);
     const QList<uint> codes = guess.toUcs4();
-    const QString circle = !codes.isEmpty() && quobbel::istKombinierend(codes.front())
-                               ? QStringLiteral("\u25cc")
-                               : QString();
     if (std::none_of(codes.begin(), codes.end(),
                      [](uint c) { return quobbel::istRichtungswirksam(c); })) {
-        return circle + guess;
+        return guess;
     }
     const QString opening = QStringLiteral("\u200e\u2068");
-    QString quote = opening + circle;
+    QString quote = opening;
     int open = 0;
     for (qsizetype i = 0; i < guess.size(); ++i) {
         const QChar c = guess[i];
