@@ -80,14 +80,16 @@ class DpiChangeTest(GameTestCase):
         wait_for(lambda: game.tooltip_window() is None, "no tooltip")
 
     def settled(self, read, reference, what):
-        """What read() gives once it equals the reference; the last reading if it never does
-        (the caller's comparison then fails with it). Without a reference, a reading that the
-        next one repeats, once painting is done."""
+        """What read() (a geometry and the pixels) gives once it equals the reference; the last
+        reading if it never does (the caller's comparison then fails with it). Without a
+        reference, a reading that the next one repeats, once painting is done. A reading without
+        pixels (the window was not mapped as it was read) never counts."""
         seen = [read()]
 
         def matches():
             last, seen[0] = seen[0], read()
-            return seen[0] == (reference if reference is not None else last)
+            return seen[0][1] is not None and seen[0] == (
+                reference if reference is not None else last)
 
         try:
             wait_for(matches, what, timeout=10)
