@@ -10,6 +10,8 @@
 //     window_probe.exe --clipboard-sequence
 //     window_probe.exe --uia-request CAPTION
 //     window_probe.exe --hold-clipboard
+//     window_probe.exe --geometry CAPTION
+//     window_probe.exe --dpi-change DPI CAPTION
 //     window_probe.exe --hold-file PATH
 //
 // The first prints one line "found=0" when no visible top-level window has exactly that caption
@@ -34,6 +36,14 @@
 // With --hold-file it opens the file PATH for reading and shares it for reading only, as a program
 // does that reads a file it must not see changed, prints "held=1" (or "held=0") and keeps it open
 // in the same way: meanwhile Windows lets no other program delete, rename or overwrite it.
+// With --geometry it prints "found=0" or "found=1 client=WxH window=WxH", the sizes of
+// GetClientRect and GetWindowRect. With --dpi-change it tells the window that it is now shown at
+// DPI dots per inch, as Windows does when a per-monitor aware window moves onto a monitor of
+// another scale: WM_GETDPISCALEDSIZE asks the window for its size there (Windows scales the window
+// rectangle itself where the window does not answer), and WM_DPICHANGED brings the dpi and the
+// suggested window rectangle, at the window's top left; both point into memory of the window's
+// own process, as Windows' do. It prints "found=0" or "found=1 asked=WxH" (the suggested size)
+// and then the --geometry fields once the window has handled both.
 
 #include "Utf8.h"
 
@@ -119,6 +129,86 @@ BOOL CALLBACK printScrollBars(HWND control, LPARAM) {
     return TRUE;
 }
 
+bool printGeometry(HWND window) {
+    RECT client{};
+    RECT frame{};
+    if (!GetClientRect(window, &client) || !GetWindowRect(window, &frame)) {
+        return false;
+    }
+    std::printf("client=%ldx%ld window=%ldx%ld\n", client.right - client.left,
+                client.bottom - client.top, frame.right - frame.left, frame.bottom - frame.top);
+    return true;
+}
+
+// A block of memory in another process, written and read through the process handle.
+class RemoteMemory {
+public:
+    RemoteMemory(HANDLE process, std::size_t size)
+        : process_(process)
+        , address_(
+              VirtualAllocEx(process, nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE)) {}
+    ~RemoteMemory() {
+        if (address_ != nullptr) {
+            VirtualFreeEx(process_, address_, 0, MEM_RELEASE);
+        }
+    }
+    RemoteMemory(const RemoteMemory&) = delete;
+    RemoteMemory& operator=(const RemoteMemory&) = delete;
+
+    bool valid() const { return address_ != nullptr; }
+    LPARAM address() const { return reinterpret_cast<LPARAM>(address_); }
+    template <typename T> bool write(const T& value) {
+        return WriteProcessMemory(process_, address_, &value, sizeof value, nullptr) != 0;
+    }
+    template <typename T> bool read(T& value) const {
+        return ReadProcessMemory(process_, address_, &value, sizeof value, nullptr) != 0;
+    }
+
+private:
+    HANDLE process_;
+    void* address_;
+};
+
+int changeDpi(HWND window, int dpi) {
+    DWORD processId = 0;
+    GetWindowThreadProcessId(window, &processId);
+    const HANDLE process =
+        OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId);
+    if (process == nullptr) {
+        std::fputs("window_probe: cannot open the window's process\n", stderr);
+        return 1;
+    }
+    int code = 1;
+    {
+        RemoteMemory memory(process, sizeof(RECT));
+        RECT frame{};
+        if (memory.valid() && GetWindowRect(window, &frame)) {
+            // Where the window does not answer, Windows scales the window rectangle linearly.
+            const UINT oldDpi = GetDpiForWindow(window);
+            SIZE size{MulDiv(frame.right - frame.left, dpi, static_cast<int>(oldDpi)),
+                      MulDiv(frame.bottom - frame.top, dpi, static_cast<int>(oldDpi))};
+            SIZE asked = size;
+            DWORD_PTR answered = 0;
+            if (memory.write(asked) &&
+                SendMessageTimeoutW(window, WM_GETDPISCALEDSIZE, static_cast<WPARAM>(dpi),
+                                    memory.address(), SMTO_ABORTIFHUNG, 10000, &answered) != 0 &&
+                answered != 0 && memory.read(asked)) {
+                size = asked;
+            }
+            const RECT suggested{frame.left, frame.top, frame.left + size.cx, frame.top + size.cy};
+            DWORD_PTR handled = 0;
+            if (memory.write(suggested) &&
+                SendMessageTimeoutW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), memory.address(),
+                                    SMTO_ABORTIFHUNG, 10000, &handled) != 0) {
+                std::printf("found=1 asked=%ldx%ld\n", size.cx, size.cy);
+                code = printGeometry(window) ? 0 : 1;
+            }
+        }
+    }
+    CloseHandle(process);
+    return code;
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -152,14 +242,30 @@ int wmain(int argc, wchar_t** argv) {
     const bool controls = argc == 3 && std::wcscmp(argv[1], L"--controls") == 0;
     const bool scrollBars = argc == 3 && std::wcscmp(argv[1], L"--scroll-bars") == 0;
     const bool uiaRequest = argc == 3 && std::wcscmp(argv[1], L"--uia-request") == 0;
-    if (argc != 2 && !controls && !scrollBars && !uiaRequest) {
-        std::fputs("usage: window_probe [--controls | --scroll-bars | --uia-request] CAPTION | "
-                   "--clipboard-sequence | --hold-clipboard | --hold-file PATH\n",
+    const bool geometry = argc == 3 && std::wcscmp(argv[1], L"--geometry") == 0;
+    const bool dpiChange = argc == 4 && std::wcscmp(argv[1], L"--dpi-change") == 0;
+    const int dpi = dpiChange ? static_cast<int>(std::wcstol(argv[2], nullptr, 10)) : 0;
+    if ((argc != 2 && !controls && !scrollBars && !uiaRequest && !geometry && !dpiChange) ||
+        (dpiChange && dpi <= 0)) {
+        std::fputs("usage: window_probe [--controls | --scroll-bars | --uia-request | --geometry | "
+                   "--dpi-change DPI] CAPTION | --clipboard-sequence | --hold-clipboard | "
+                   "--hold-file PATH\n",
                    stderr);
         return 2;
     }
     Search search{argv[argc - 1], nullptr};
     EnumWindows(matchCaption, reinterpret_cast<LPARAM>(&search));
+    if (geometry || dpiChange) {
+        if (search.found == nullptr) {
+            std::printf("found=0\n");
+            return 0;
+        }
+        if (dpiChange) {
+            return changeDpi(search.found, dpi);
+        }
+        std::printf("found=1 ");
+        return printGeometry(search.found) ? 0 : 1;
+    }
     if (uiaRequest) {
         if (search.found == nullptr) {
             std::printf("found=0\n");

@@ -5,6 +5,7 @@
 
 #include "ButtonFaceBackground.h"
 #include "DialogKeys.h"
+#include "DpiChange.h"
 #include "FirstPaintPreparation.h"
 #include "FormControls.h"
 #include "FormHandlers.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDynamicPropertyChangeEvent>
+#include <QScreen>
 
 namespace toolkit {
 namespace {
@@ -54,10 +56,19 @@ void Form::loaded() {
     for (Panel* panel : findChildren<Panel*>()) {
         panel->setFocusPolicy(Qt::NoFocus);
     }
-    clientSize_ = scaleLayout(this, size(), layoutScaleFor(this));
-    resize(clientSize_);
-    // No dragging of the frame; maximising stays possible (see resizeEvent).
-    setMinimumSize(clientSize_);
+    storedLayout_ = std::make_unique<StoredLayout>(storedLayoutOf(this, size()));
+    layOutAt(layoutScaleFor(this));
+    if (windowFollowsScreenDpi()) {
+        // Any screen's: a window's own screen can change, and Qt tells the form that it did only
+        // by an event (see event()).
+        const auto followScreen = [this](QScreen* screen) {
+            connect(screen, &QScreen::logicalDotsPerInchChanged, this, &Form::followScreenDpi);
+        };
+        for (QScreen* screen : QGuiApplication::screens()) {
+            followScreen(screen);
+        }
+        connect(qApp, &QGuiApplication::screenAdded, this, followScreen);
+    }
 
     handlers_ = std::make_unique<FormHandlers>(*this);
     // Found once: focus changes also come from widgets being destroyed (a closing message box
@@ -78,6 +89,37 @@ void Form::loaded() {
     handlers_->runCreate();
 }
 
+// Lays the form out from its stored layout at `scale`, as a form made at that scale is laid out:
+// fonts, controls, glyphs, client area and minimum size; a maximised window stays so.
+void Form::layOutAt(double scale) {
+    scale_ = scale;
+    clientSize_ = scaleLayout(this, *storedLayout_, scale);
+    // No dragging of the frame; maximising stays possible (see resizeEvent). A smaller minimum
+    // lets the window shrink to it, a larger one makes Qt enlarge it at once.
+    setMinimumSize(clientSize_);
+    if (isNormal()) {
+        resize(clientSize_);
+    }
+    if (firstPaintPrepared_) {
+        // The labels are sized to their text again.
+        prepareFirstPaint(this);
+    }
+}
+
+void Form::followScreenDpi() {
+    if (windowFollowsScreenDpi() && storedLayout_ != nullptr) {
+        const double scale = layoutScaleFor(this);
+        if (scale != scale_) {
+            layOutAt(scale);
+        }
+    }
+}
+
+bool Form::isNormal() const {
+    return (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) ==
+           Qt::WindowNoState;
+}
+
 QList<GlyphButton*> Form::buttons() const {
     return ownButtons(*this);
 }
@@ -95,6 +137,10 @@ bool Form::event(QEvent* event) {
         applyStoredFont(this, layoutScaleFor(this));
     }
     const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::ScreenChangeInternal) {
+        // Moved onto a screen of another dpi.
+        followScreenDpi();
+    }
     placement_->handle(*event);
     if (event->type() == QEvent::WindowActivate && noteFormActivated(this)) {
         if (handlers_ != nullptr) {
@@ -122,7 +168,21 @@ void Form::setVisible(bool visible) {
     QWidget::setVisible(visible);
     if (first) {
         prepareFirstPaint(this);
+        firstPaintPrepared_ = true;
     }
+}
+
+// The new layout is in place before Qt applies the window's new place and size, which the
+// message suggests; the form's own size for the dpi decides in the end (see resizeEvent).
+bool Form::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+    if (const std::optional<int> dpi = dpiChangeIn(eventType, message);
+        dpi.has_value() && storedLayout_ != nullptr) {
+        const double scale = layoutScaleForDpi(*dpi);
+        if (scale != scale_) {
+            layOutAt(scale);
+        }
+    }
+    return QWidget::nativeEvent(eventType, message, result);
 }
 
 void Form::showEvent(QShowEvent* event) {
@@ -134,10 +194,7 @@ void Form::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     // A single, fixed frame: a drag on it is undone, while maximising enlarges the window and the
     // controls keep their places at the top left.
-    const bool normal =
-        (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) ==
-        Qt::WindowNoState;
-    if (normal && !clientSize_.isEmpty() && size() != clientSize_) {
+    if (isNormal() && !clientSize_.isEmpty() && size() != clientSize_) {
         resize(clientSize_);
     }
 }

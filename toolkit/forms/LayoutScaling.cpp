@@ -28,7 +28,11 @@ QRect scaledRect(const QRect& rect, double scale) {
 } // namespace
 
 double layoutScaleFor(const QWidget* form) {
-    const int measuredLine = qRound(designLineHeight * form->logicalDpiY() / double(designDpi));
+    return layoutScaleForDpi(form->logicalDpiY());
+}
+
+double layoutScaleForDpi(int dpi) {
+    const int measuredLine = qRound(designLineHeight * dpi / double(designDpi));
     return static_cast<double>(measuredLine) / designLineHeight;
 }
 
@@ -68,18 +72,28 @@ void applyStoredFont(QWidget* widget, double scale) {
     }
 }
 
-QSize scaleLayout(QWidget* form, QSize clientSize, double scale) {
-    applyStoredFont(form, scale);
+StoredLayout storedLayoutOf(const QWidget* form, QSize clientSize) {
+    StoredLayout layout{clientSize, {}};
     for (QWidget* control : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        applyStoredFont(control, scale);
-        if (scale != 1.0) {
-            control->setGeometry(scaledRect(control->geometry(), scale));
+        layout.controls.append({control, control->geometry()});
+    }
+    return layout;
+}
+
+QSize scaleLayout(QWidget* form, const StoredLayout& layout, double scale) {
+    applyStoredFont(form, scale);
+    for (const StoredLayout::Control& stored : layout.controls) {
+        QWidget* control = stored.widget;
+        if (control == nullptr) {
+            continue;
         }
+        applyStoredFont(control, scale);
+        control->setGeometry(scaledRect(stored.geometry, scale));
         if (auto* button = qobject_cast<GlyphButton*>(control)) {
             button->setLayoutScale(scale);
         }
     }
-    return {qRound(clientSize.width() * scale), qRound(clientSize.height() * scale)};
+    return {qRound(layout.clientSize.width() * scale), qRound(layout.clientSize.height() * scale)};
 }
 
 } // namespace toolkit

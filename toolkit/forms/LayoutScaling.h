@@ -3,6 +3,9 @@
 
 #pragma once
 
+#include <QList>
+#include <QPointer>
+#include <QRect>
 #include <QSize>
 
 class QWidget;
@@ -17,13 +20,33 @@ namespace toolkit {
 // whole pixels (19.5 to 20 at 144 dpi), either of which would distort a layout that must hold
 // exactly at 96 dpi and grow by exactly half at 144.
 double layoutScaleFor(const QWidget* form);
+// The same for a display of `dpi` dots per inch.
+double layoutScaleForDpi(int dpi);
 
 // Gives `widget` the font and colour its stored definition names ("fontHeight" in pixels at
 // 96 dpi, "fontColor"), scaled by `scale`.
 void applyStoredFont(QWidget* widget, double scale);
 
-// Scales the form's controls (place, size, font, glyphs) and its client area by `scale`, and
-// returns the scaled client area.
-QSize scaleLayout(QWidget* form, QSize clientSize, double scale);
+// A form's layout as its definition stores it, before any scaling: its client area and the place
+// of each of its controls. Every scaling starts from it, never from the form's current geometry,
+// so that a form laid out anew for another dpi is exactly as a form made there: scaled from an
+// already scaled layout the rounding would compound (17 px at 120 dpi are 21, and 21 from 120 to
+// 144 dpi are 25, where a form made at 144 dpi has 26).
+struct StoredLayout {
+    struct Control {
+        QPointer<QWidget> widget;
+        QRect geometry;
+    };
+    QSize clientSize;
+    QList<Control> controls;
+};
+
+// The form's layout as it stands now, which must be the stored one, before it is scaled.
+StoredLayout storedLayoutOf(const QWidget* form, QSize clientSize);
+
+// Lays the form out from its stored layout at `scale`: the window font and every control's place,
+// size, font and glyph; returns the client area at that scale. This is where the window's size
+// for a dpi is made.
+QSize scaleLayout(QWidget* form, const StoredLayout& layout, double scale);
 
 } // namespace toolkit

@@ -15,6 +15,7 @@ namespace toolkit {
 class FormHandlers;
 class FormPlacement;
 class GlyphButton;
+struct StoredLayout;
 
 // Base class of the program's windows, built from a stored form definition. After the
 // definition's setupUi() a subclass calls loaded(), which scales the layout to the display,
@@ -27,7 +28,10 @@ class GlyphButton;
 // The form gives its controls the keys of a dialog: Enter clicks the focused button or else the
 // default button, access letters click their buttons (with Alt anywhere; alone while a button or a
 // panel has the focus), and the arrow keys walk the tab order from buttons and panels. It shows
-// in the middle of the primary screen, and its frame cannot be dragged to another size.
+// in the middle of the primary screen, and its frame cannot be dragged to another size. When the
+// dots per inch it is shown at change while it runs (another monitor's scale on Windows, the
+// desktop's text scaling on X11), it lays itself out again from its definition, as a form made at
+// the new dpi is laid out.
 class Form : public QWidget {
     Q_OBJECT
 
@@ -51,10 +55,17 @@ protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
     void focusFirstTabStop();
+    void layOutAt(double scale);
+    void followScreenDpi();
+    bool isNormal() const;
 
+    std::unique_ptr<StoredLayout> storedLayout_;
+    double scale_ = 0;
+    bool firstPaintPrepared_ = false;
     QSize clientSize_;
     QPointer<GlyphButton> defaultButton_;
     std::unique_ptr<FormHandlers> handlers_;

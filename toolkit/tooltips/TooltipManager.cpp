@@ -83,12 +83,14 @@ protected:
     }
 };
 
+const QScreen* screenAtPointer(QPoint pointer) {
+    const QScreen* screen = QGuiApplication::screenAt(pointer);
+    return screen != nullptr ? screen : QGuiApplication::primaryScreen();
+}
+
 // Below the pointer, kept on the pointer's screen; above the pointer when there is no room below.
 QPoint tipPosition(QPoint pointer, QSize size) {
-    const QScreen* screen = QGuiApplication::screenAt(pointer);
-    if (screen == nullptr) {
-        screen = QGuiApplication::primaryScreen();
-    }
+    const QScreen* screen = screenAtPointer(pointer);
     QPoint position = pointer + tipOffset;
     if (screen == nullptr) {
         return position;
@@ -253,8 +255,14 @@ void TooltipManager::showTip() {
         phase_ = Phase::Cancelled;
         return;
     }
-    if (tip_ == nullptr) {
+    // The tip window takes its font, margins and the size of its text for the dpi it is made at,
+    // and keeps them: shown at another dpi (the desktop's text scaling changed, or the pointer is
+    // on a screen of another dpi), a new one is made, which a tip made there would be.
+    const QScreen* screen = screenAtPointer(pointerPosition_);
+    const qreal dpi = screen != nullptr ? screen->logicalDotsPerInchY() : 0;
+    if (tip_ == nullptr || dpi != tipDpi_) {
         tip_ = std::make_unique<TipLabel>();
+        tipDpi_ = dpi;
     }
     tip_->setText(text);
     tip_->adjustSize();

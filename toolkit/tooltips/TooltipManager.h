@@ -68,6 +68,8 @@ private:
     QTimer pauseTimer_{this};
     QTimer hideTimer_{this};
     std::unique_ptr<QLabel> tip_;
+    // The logical dpi of the screen the tip window was made for.
+    qreal tipDpi_ = 0;
     // The deepest widget under the pointer, and the pointer's global position, as far as the
     // latest pointer event tells.
     QPointer<QWidget> under_;

@@ -158,14 +158,18 @@ class Game:
 
     def tooltip_window(self):
         """The X window of the tooltip while one shows, else None."""
-        if self._tip_window is not None:
-            return self._tip_window if self.x.window_info(self._tip_window).viewable else None
+        # The tip window is made once and shown again for every tooltip, until the dpi changes.
+        if self._tip_window is not None and self._viewable(self._tip_window):
+            return self._tip_window
         for window in self.x.windows_of(self.pid, visible_only=True):
             if "_NET_WM_WINDOW_TYPE_TOOLTIP" in self.x.property_text(window, "_NET_WM_WINDOW_TYPE"):
-                # The tip window is made once and shown again for every tooltip.
                 self._tip_window = window
                 return window
         return None
+
+    def _viewable(self, window):
+        text = self.x.run("xwininfo", "-id", str(window), check=False)
+        return "Map State: IsViewable" in text
 
     def tooltip_text(self):
         """The text of the tooltip that shows, as a screen reader gets it."""
