@@ -10,19 +10,22 @@
 //     window_probe.exe --clipboard-sequence
 //     window_probe.exe --uia-request CAPTION
 //     window_probe.exe --hold-clipboard
+//     window_probe.exe --maximize CAPTION
+//     window_probe.exe --restore CAPTION
 //
 // The first prints one line "found=0" when no visible top-level window has exactly that caption
 // (or, for a CAPTION that ends with "*", one that starts with what comes before it), else
 //
-//     found=1 iconic=I zoomed=Z show=N foreground=F
+//     found=1 iconic=I zoomed=Z show=N foreground=F sizingborder=B maximizebox=M
 //
 // with IsIconic and IsZoomed (0 or 1), GetWindowPlacement's showCmd (SW_SHOWMINIMIZED is 2,
-// SW_SHOWMAXIMIZED 3, SW_SHOWNORMAL 1) and F 1 if it is the foreground window. A second line
-// "active=CAPTION" names the foreground window (UTF-8), empty if there is none. With --controls
-// it prints, after those, one line "control=TEXT" for each visible control in the window (what it
-// holds, for an edit box), with its line breaks as spaces; with --scroll-bars instead one line
-// "scroll=CLASS horizontal=H" for each, H 1 if it shows a horizontal scroll bar (as a list does
-// whose entries are wider than it). With --clipboard-sequence it prints one line "sequence=N",
+// SW_SHOWMAXIMIZED 3, SW_SHOWNORMAL 1), F 1 if it is the foreground window, and B and M 1 if the
+// window's style has WS_THICKFRAME (a border that sizes the window) and WS_MAXIMIZEBOX. A second
+// line "active=CAPTION" names the foreground window (UTF-8), empty if there is none. With
+// --controls it prints, after those, one line "control=TEXT" for each visible control in the window
+// (what it holds, for an edit box), with its line breaks as spaces; with --scroll-bars instead one
+// line "scroll=CLASS horizontal=H" for each, H 1 if it shows a horizontal scroll bar (as a list
+// does whose entries are wider than it). With --clipboard-sequence it prints one line "sequence=N",
 // Windows' clipboard sequence number, which grows with every change of the clipboard's content;
 // asking it never waits for the clipboard's owner, as reading the content would. With --uia-request
 // it sends the window WM_GETOBJECT for UI Automation's root, as a UI Automation client does when it
@@ -30,6 +33,9 @@
 // within ten seconds), and nothing more. With --hold-clipboard it opens the clipboard, as a
 // program does to read or write it, prints "held=1" (or "held=0" if it could not) and keeps it
 // open until its standard input ends or gives it a line, so that no other program can open it.
+// With --maximize and --restore it sends the window the system command that its maximise box (or
+// its system menu's "Wiederherstellen") sends, SC_MAXIMIZE or SC_RESTORE, and prints "found=0" or
+// "found=1", and nothing more.
 
 #include "Utf8.h"
 
@@ -136,9 +142,11 @@ int wmain(int argc, wchar_t** argv) {
     const bool controls = argc == 3 && std::wcscmp(argv[1], L"--controls") == 0;
     const bool scrollBars = argc == 3 && std::wcscmp(argv[1], L"--scroll-bars") == 0;
     const bool uiaRequest = argc == 3 && std::wcscmp(argv[1], L"--uia-request") == 0;
-    if (argc != 2 && !controls && !scrollBars && !uiaRequest) {
-        std::fputs("usage: window_probe [--controls | --scroll-bars | --uia-request] CAPTION | "
-                   "--clipboard-sequence\n",
+    const bool maximize = argc == 3 && std::wcscmp(argv[1], L"--maximize") == 0;
+    const bool restore = argc == 3 && std::wcscmp(argv[1], L"--restore") == 0;
+    if (argc != 2 && !controls && !scrollBars && !uiaRequest && !maximize && !restore) {
+        std::fputs("usage: window_probe [--controls | --scroll-bars | --uia-request | --maximize | "
+                   "--restore] CAPTION | --clipboard-sequence\n",
                    stderr);
         return 2;
     }
@@ -157,6 +165,14 @@ int wmain(int argc, wchar_t** argv) {
         std::printf("found=1 answered=%d\n", answered != 0 ? 1 : 0);
         return 0;
     }
+    if (maximize || restore) {
+        if (search.found != nullptr) {
+            // As the box and the menu send it: posted, so that the window does it in its own time.
+            PostMessageW(search.found, WM_SYSCOMMAND, maximize ? SC_MAXIMIZE : SC_RESTORE, 0);
+        }
+        std::printf("found=%d\n", search.found != nullptr ? 1 : 0);
+        return 0;
+    }
     const HWND foreground = GetForegroundWindow();
     if (search.found == nullptr) {
         std::printf("found=0\n");
@@ -166,9 +182,12 @@ int wmain(int argc, wchar_t** argv) {
         if (!GetWindowPlacement(search.found, &placement)) {
             return 1;
         }
-        std::printf("found=1 iconic=%d zoomed=%d show=%u foreground=%d\n",
+        const LONG_PTR style = GetWindowLongPtrW(search.found, GWL_STYLE);
+        std::printf("found=1 iconic=%d zoomed=%d show=%u foreground=%d sizingborder=%d "
+                    "maximizebox=%d\n",
                     IsIconic(search.found) ? 1 : 0, IsZoomed(search.found) ? 1 : 0,
-                    placement.showCmd, search.found == foreground ? 1 : 0);
+                    placement.showCmd, search.found == foreground ? 1 : 0,
+                    (style & WS_THICKFRAME) != 0 ? 1 : 0, (style & WS_MAXIMIZEBOX) != 0 ? 1 : 0);
     }
     std::printf("active=%s\n", foreground ? utf8(captionOf(foreground)).c_str() : "");
     if ((controls || scrollBars) && search.found != nullptr) {

@@ -6,6 +6,7 @@
 #include "ButtonFaceBackground.h"
 #include "DialogKeys.h"
 #include "FirstPaintPreparation.h"
+#include "FixedFrame.h"
 #include "FormControls.h"
 #include "FormHandlers.h"
 #include "FormPlacement.h"
@@ -58,6 +59,7 @@ void Form::loaded() {
     resize(clientSize_);
     // No dragging of the frame; maximising stays possible (see resizeEvent).
     setMinimumSize(clientSize_);
+    keepFrameFixed(*this);
 
     handlers_ = std::make_unique<FormHandlers>(*this);
     // Found once: focus changes also come from widgets being destroyed (a closing message box
