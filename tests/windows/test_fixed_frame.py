@@ -3,14 +3,14 @@
 
 """The main window's fixed frame under Wine, read from Windows' side: its style has no sizing
 border (WS_THICKFRAME), so Windows offers no sizing cursor on it, and a maximise box
-(WS_MAXIMIZEBOX), which maximises the window and whose restore gives it its own size again.
+(WS_MAXIMIZEBOX), whose command maximises the window and whose restore gives it its own size
+again.
 
-Wine hands the style to the X11 window manager as Motif hints (no resizing, maximising): openbox,
-which maximises only what may be resized, would refuse the maximise box's request, and Wine would
-restore the window at once. So the window manager here is mutter (on X11, in openbox's place on
-this test's own desktop), which maximises a window that may not be resized, as Windows does."""
+Wine hands a window's frame to the X11 window manager where it can, as Motif hints and a window
+type: a window without a sizing border becomes a dialog that may not be resized, which neither
+openbox nor mutter maximises, and Wine then restores it at once. So here Wine draws the frames
+itself, as Windows does (the X11 driver's "Managed" off, in a prefix of this test's own)."""
 
-import subprocess
 import sys
 import unittest
 
@@ -18,50 +18,49 @@ from wine_desktop import CAPTION, E2E, WineDesktop
 
 sys.path.insert(0, str(E2E))
 from quobbel_e2e.waiting import wait_for, wait_until_equal  # noqa: E402
-from quobbel_e2e.frame import window_manager_name  # noqa: E402
 
 
 class FixedFrameTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.wine = WineDesktop()
+        cls.wine = WineDesktop(prefix="unmanaged")
         cls.x = cls.wine.x
-        desktop = cls.wine.desktop
-        with open(desktop.folder / "mutter-x11.log", "ab") as log:
-            desktop.processes.start(["mutter", "--x11", "--replace", "--sm-disable"],
-                                    env=desktop.env, stdin=subprocess.DEVNULL, stdout=log,
-                                    stderr=log)
-        wait_for(lambda: window_manager_name(cls.x) == "Mutter", "mutter in openbox's place",
-                 timeout=60)
+        code = cls.wine.run("reg", "add", r"HKCU\Software\Wine\X11 Driver", "/v", "Managed",
+                            "/t", "REG_SZ", "/d", "N", "/f")
+        if code != 0:
+            raise AssertionError("could not have Wine draw the frames itself")
+        # Read as Wine's server starts.
+        cls.wine.stop_wine()
         cls.program = cls.wine.unpack_portable("portable") / "pQuobbel1.exe"
 
     @classmethod
     def tearDownClass(cls):
         cls.wine.stop_wine()
 
-    def fixed_frame(self):
+    def frame(self):
+        """(zoomed, sizing border, maximise box) as Windows has the window."""
         state = self.wine.window_state(CAPTION)
-        return state["sizingborder"], state["maximizebox"]
+        return state["zoomed"], state["sizingborder"], state["maximizebox"]
 
     def test_no_sizing_border_and_a_maximise_box_that_maximises_and_restores(self):
         process = self.wine.start(self.program)
         self.addCleanup(self.wine.desktop.processes.end, process)
         window = self.wine.wait_for_window(CAPTION)
         self.wine.wait_for_focus(window)
-        self.assertEqual(self.fixed_frame(), ("0", "1"))
+        self.assertEqual(self.frame(), ("0", "0", "1"))
         normal = self.x.window_info(window).rect[2:]
         screen_width, _ = self.x.screen_size()
 
+        # Wine's window holds the frame, which a maximised window has beyond the screen's edges.
         self.wine.system_command("--maximize", CAPTION)
-        wait_for(lambda: self.x.window_info(window).width == screen_width,
-                 "the maximised window as wide as the screen")
-        self.assertEqual(self.wine.window_state(CAPTION)["zoomed"], "1")
-        self.assertEqual(self.fixed_frame(), ("0", "1"))
+        wait_for(lambda: self.x.window_info(window).width >= screen_width,
+                 "the maximised window across the whole screen")
+        wait_until_equal(self.frame, ("1", "0", "1"), "Windows to have the window maximised")
 
         self.wine.system_command("--restore", CAPTION)
         wait_until_equal(lambda: self.x.window_info(window).rect[2:], normal,
                          "the window's own size again")
-        self.assertEqual(self.wine.window_state(CAPTION)["zoomed"], "0")
+        self.assertEqual(self.frame(), ("0", "0", "1"))
         self.x.key("alt+s")
         self.wine.wait_until_gone(CAPTION)
         self.assertEqual(process.wait(timeout=30), 0)

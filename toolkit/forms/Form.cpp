@@ -136,10 +136,7 @@ void Form::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     // A single, fixed frame: a drag on it is undone, while maximising enlarges the window and the
     // controls keep their places at the top left.
-    const bool normal =
-        (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) ==
-        Qt::WindowNoState;
-    if (normal && !clientSize_.isEmpty() && size() != clientSize_) {
+    if (showsNormal(*this) && !clientSize_.isEmpty() && size() != clientSize_) {
         resize(clientSize_);
     }
 }

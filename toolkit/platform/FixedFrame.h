@@ -24,4 +24,9 @@ namespace toolkit {
 // - Wayland: nothing; a compositor asks a window of a minimum size only not to be smaller.
 void keepFrameFixed(QWidget& window);
 
+// Whether the window is shown normally, neither maximised, full screen nor minimised, as Qt and
+// the window system both have it now: on Windows a window maximised by its maximise box hears of
+// its new size before Qt reports its new state, and a drag's undo must not undo the maximising.
+bool showsNormal(const QWidget& window);
+
 } // namespace toolkit

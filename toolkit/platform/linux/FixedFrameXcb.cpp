@@ -199,4 +199,9 @@ void keepFrameFixed(QWidget& window) {
     new FixedFrameHints(window, connection);
 }
 
+bool showsNormal(const QWidget& window) {
+    return (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen |
+                                    Qt::WindowMinimized)) == Qt::WindowNoState;
+}
+
 } // namespace toolkit

@@ -78,4 +78,13 @@ void keepFrameFixed(QWidget& window) {
     new FixedFrameStyle(window);
 }
 
+bool showsNormal(const QWidget& window) {
+    if ((window.windowState() &
+         (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) != Qt::WindowNoState) {
+        return false;
+    }
+    const auto native = reinterpret_cast<HWND>(window.internalWinId());
+    return native == nullptr || (!IsZoomed(native) && !IsIconic(native));
+}
+
 } // namespace toolkit
