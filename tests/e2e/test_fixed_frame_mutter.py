@@ -13,7 +13,7 @@ import unittest
 from quobbel_e2e.case import GameTestCase
 from quobbel_e2e.frame import (MAXIMISE_ACTIONS, allowed_actions, maximise_and_restore,
                                motif_functions, window_manager_name)
-from quobbel_e2e.waiting import wait_for
+from quobbel_e2e.waiting import wait_for, wait_until_equal
 
 
 class FixedFrameMutterTest(GameTestCase):
@@ -31,11 +31,13 @@ class FixedFrameMutterTest(GameTestCase):
     def test_the_window_asks_for_no_resizing_and_stays_maximisable(self):
         game = self.start_and_show()
         window = game.window()
-        wait_for(lambda: allowed_actions(self.x, window), "mutter's allowed actions")
-        self.assertEqual(motif_functions(self.x, window), {"maximize"})
+        # Qt's hints allow resizing until the window asks, once framed and activated.
+        wait_until_equal(lambda: motif_functions(self.x, window), {"maximize"},
+                         "the window's request without resizing")
         self.assertLessEqual(MAXIMISE_ACTIONS, allowed_actions(self.x, window))
         maximise_and_restore(self.x, window)
-
+        # Asked no more after maximising and restoring.
+        self.assertEqual(motif_functions(self.x, window), {"maximize"})
 
 if __name__ == "__main__":
     unittest.main(verbosity=2)

@@ -5,6 +5,7 @@
 manager allows it (_NET_WM_ALLOWED_ACTIONS), read with xprop, and maximising as a taskbar does it."""
 
 import re
+import subprocess
 
 from .layout import CLIENT_SIZE
 from .waiting import wait_for
@@ -15,10 +16,10 @@ MAXIMISED = {"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"}
 MAXIMISE_ACTIONS = {"MAXIMIZE_HORZ", "MAXIMIZE_VERT"}
 
 
-def motif_functions(x, window):
-    """The Motif functions the window asks for, as a set of "resize" and "maximize"; None where
-    its hints name no functions, which leaves them all to the window manager."""
-    text = x.property_text(window, "_MOTIF_WM_HINTS")
+def functions_in(text):
+    """The Motif functions that xprop's text of _MOTIF_WM_HINTS names, as a set of "resize" and
+    "maximize"; None where the hints name no functions, which leaves them all to the window
+    manager."""
     match = re.search(r"=\s*(0x[0-9a-f]+),\s*(0x[0-9a-f]+)", text)
     if match is None or not int(match.group(1), 16) & 1:
         return None
@@ -27,6 +28,33 @@ def motif_functions(x, window):
         return None
     return {name for name, bit in (("resize", MWM_FUNC_RESIZE), ("maximize", MWM_FUNC_MAXIMIZE))
             if bits & bit}
+
+
+def motif_functions(x, window):
+    """The Motif functions the window asks for now (functions_in)."""
+    return functions_in(x.property_text(window, "_MOTIF_WM_HINTS"))
+
+
+class MotifHintsSpy:
+    """Every value the window's Motif hints take from now on, as xprop -spy reports them (the
+    first is the one they have as it starts)."""
+
+    def __init__(self, desktop, window):
+        self._log = desktop.folder / f"motif-hints-{window:#x}.log"
+        with open(self._log, "wb") as log:
+            self._process = desktop.processes.start(
+                ["xprop", "-spy", "-id", hex(window), "_MOTIF_WM_HINTS"], env=desktop.env,
+                stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.DEVNULL)
+        self._desktop = desktop
+
+    def functions_seen(self):
+        """The functions of each value seen so far, in order (a line still being written is left
+        out)."""
+        lines = self._log.read_text(errors="replace").split("\n")[:-1]
+        return [functions_in(line) for line in lines if "_MOTIF_WM_HINTS" in line]
+
+    def stop(self):
+        self._desktop.processes.end(self._process)
 
 
 def allowed_actions(x, window):
