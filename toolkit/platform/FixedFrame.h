@@ -15,12 +15,12 @@ namespace toolkit {
 // - Windows: the window's style loses WS_THICKFRAME and keeps WS_MAXIMIZEBOX, as a fixed
 //   dialog-style window with a maximise box has, so that no sizing border or cursor is offered;
 //   the client area keeps its place and size.
-// - X11: once the window manager has framed the window, and while it is not maximised, its
-//   Motif functions ask for no resizing. A window manager that lets a window be maximised only
-//   if it may be resized (openbox) then takes the maximise action away, as its
+// - X11: once the window manager has framed, placed and activated the window, and while it is
+//   not maximised, its Motif functions ask for no resizing. A window manager that lets a window
+//   be maximised only if it may be resized (openbox) then takes the maximise action away, as its
 //   _NET_WM_ALLOWED_ACTIONS say: there resizing is asked for again, and the window undoes each
 //   drag itself. One that allows both apart (mutter) keeps the maximise action. Asked only once
-//   the window is framed, the window is placed by the frame it keeps.
+//   the window is placed, the window is centred by the frame it keeps.
 // - Wayland: nothing; a compositor asks a window of a minimum size only not to be smaller.
 void keepFrameFixed(QWidget& window);
 
