@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """What a window asks an X11 window manager to let it do (its Motif functions) and what the window
-manager allows it (_NET_WM_ALLOWED_ACTIONS), read with xprop, and maximising as a taskbar does it."""
+manager allows it (_NET_WM_ALLOWED_ACTIONS), read with xprop, and maximising as a taskbar does
+it."""
 
 import re
 import subprocess
