@@ -13,19 +13,22 @@
 //     window_probe.exe --geometry CAPTION
 //     window_probe.exe --dpi-change DPI CAPTION
 //     window_probe.exe --hold-file PATH
+//     window_probe.exe --maximize CAPTION
+//     window_probe.exe --restore CAPTION
 //
 // The first prints one line "found=0" when no visible top-level window has exactly that caption
 // (or, for a CAPTION that ends with "*", one that starts with what comes before it), else
 //
-//     found=1 iconic=I zoomed=Z show=N foreground=F
+//     found=1 iconic=I zoomed=Z show=N foreground=F sizingborder=B maximizebox=M
 //
 // with IsIconic and IsZoomed (0 or 1), GetWindowPlacement's showCmd (SW_SHOWMINIMIZED is 2,
-// SW_SHOWMAXIMIZED 3, SW_SHOWNORMAL 1) and F 1 if it is the foreground window. A second line
-// "active=CAPTION" names the foreground window (UTF-8), empty if there is none. With --controls
-// it prints, after those, one line "control=TEXT" for each visible control in the window (what it
-// holds, for an edit box), with its line breaks as spaces; with --scroll-bars instead one line
-// "scroll=CLASS horizontal=H" for each, H 1 if it shows a horizontal scroll bar (as a list does
-// whose entries are wider than it). With --clipboard-sequence it prints one line "sequence=N",
+// SW_SHOWMAXIMIZED 3, SW_SHOWNORMAL 1), F 1 if it is the foreground window, and B and M 1 if the
+// window's style has WS_THICKFRAME (a border that sizes the window) and WS_MAXIMIZEBOX. A second
+// line "active=CAPTION" names the foreground window (UTF-8), empty if there is none. With
+// --controls it prints, after those, one line "control=TEXT" for each visible control in the window
+// (what it holds, for an edit box), with its line breaks as spaces; with --scroll-bars instead one
+// line "scroll=CLASS horizontal=H" for each, H 1 if it shows a horizontal scroll bar (as a list
+// does whose entries are wider than it). With --clipboard-sequence it prints one line "sequence=N",
 // Windows' clipboard sequence number, which grows with every change of the clipboard's content;
 // asking it never waits for the clipboard's owner, as reading the content would. With --uia-request
 // it sends the window WM_GETOBJECT for UI Automation's root, as a UI Automation client does when it
@@ -44,6 +47,9 @@
 // suggested window rectangle, at the window's top left; both point into memory of the window's
 // own process, as Windows' do. It prints "found=0" or "found=1 asked=WxH" (the suggested size)
 // and then the --geometry fields once the window has handled both.
+// With --maximize and --restore it sends the window the system command that its maximise box (or
+// its system menu's "Wiederherstellen") sends, SC_MAXIMIZE or SC_RESTORE, and prints "found=0" or
+// "found=1", and nothing more.
 
 #include "Utf8.h"
 
@@ -245,11 +251,14 @@ int wmain(int argc, wchar_t** argv) {
     const bool geometry = argc == 3 && std::wcscmp(argv[1], L"--geometry") == 0;
     const bool dpiChange = argc == 4 && std::wcscmp(argv[1], L"--dpi-change") == 0;
     const int dpi = dpiChange ? static_cast<int>(std::wcstol(argv[2], nullptr, 10)) : 0;
-    if ((argc != 2 && !controls && !scrollBars && !uiaRequest && !geometry && !dpiChange) ||
+    const bool maximize = argc == 3 && std::wcscmp(argv[1], L"--maximize") == 0;
+    const bool restore = argc == 3 && std::wcscmp(argv[1], L"--restore") == 0;
+    if ((argc != 2 && !controls && !scrollBars && !uiaRequest && !geometry && !dpiChange &&
+         !maximize && !restore) ||
         (dpiChange && dpi <= 0)) {
         std::fputs("usage: window_probe [--controls | --scroll-bars | --uia-request | --geometry | "
-                   "--dpi-change DPI] CAPTION | --clipboard-sequence | --hold-clipboard | "
-                   "--hold-file PATH\n",
+                   "--dpi-change DPI | --maximize | --restore] CAPTION | --clipboard-sequence | "
+                   "--hold-clipboard | --hold-file PATH\n",
                    stderr);
         return 2;
     }
@@ -279,6 +288,14 @@ int wmain(int argc, wchar_t** argv) {
         std::printf("found=1 answered=%d\n", answered != 0 ? 1 : 0);
         return 0;
     }
+    if (maximize || restore) {
+        if (search.found != nullptr) {
+            // As the box and the menu send it: posted, so that the window does it in its own time.
+            PostMessageW(search.found, WM_SYSCOMMAND, maximize ? SC_MAXIMIZE : SC_RESTORE, 0);
+        }
+        std::printf("found=%d\n", search.found != nullptr ? 1 : 0);
+        return 0;
+    }
     const HWND foreground = GetForegroundWindow();
     if (search.found == nullptr) {
         std::printf("found=0\n");
@@ -288,9 +305,12 @@ int wmain(int argc, wchar_t** argv) {
         if (!GetWindowPlacement(search.found, &placement)) {
             return 1;
         }
-        std::printf("found=1 iconic=%d zoomed=%d show=%u foreground=%d\n",
+        const LONG_PTR style = GetWindowLongPtrW(search.found, GWL_STYLE);
+        std::printf("found=1 iconic=%d zoomed=%d show=%u foreground=%d sizingborder=%d "
+                    "maximizebox=%d\n",
                     IsIconic(search.found) ? 1 : 0, IsZoomed(search.found) ? 1 : 0,
-                    placement.showCmd, search.found == foreground ? 1 : 0);
+                    placement.showCmd, search.found == foreground ? 1 : 0,
+                    (style & WS_THICKFRAME) != 0 ? 1 : 0, (style & WS_MAXIMIZEBOX) != 0 ? 1 : 0);
     }
     std::printf("active=%s\n", foreground ? utf8(captionOf(foreground)).c_str() : "");
     if ((controls || scrollBars) && search.found != nullptr) {

@@ -142,11 +142,18 @@ class PortableTest(unittest.TestCase):
         self.wine.wait_for_window("pasted.txt - Notepad")
         self.assertEqual(saved.read_bytes(), COPIED.decode("utf-8").encode("cp1252"))
 
+    def assert_fixed_frame(self):
+        """The window's style, as Windows gives it to any program: a fixed frame, without the
+        sizing border (so no sizing cursor on it), and a maximise box."""
+        state = self.wine.window_state(CAPTION)
+        self.assertEqual((state["sizingborder"], state["maximizebox"]), ("0", "1"), state)
+
     def test_start_maximized(self):
         process, window = self.start("/max")
         # Windows' own placement: maximised and the foreground window.
         state = self.wine.window_state(CAPTION)
         self.assertEqual((state["zoomed"], state["show"]), ("1", str(SW_SHOWMAXIMIZED)))
+        self.assert_fixed_frame()
         wait_for(lambda: self.wine.window_state(CAPTION)["foreground"] == "1",
                  "the game to be Windows' foreground window")
         maximized = {"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"}

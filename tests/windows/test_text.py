@@ -4,7 +4,8 @@
 to Wine (Debian's Noto, Noto Color Emoji and Cantarell beside DejaVu and Liberation, as
 scripts/desktop-fonts.sh makes them visible), guesses beyond ASCII, and the dialogs and tooltips
 at 96, 120 and 144 dpi, read back off the screen: every glyph of each text drawn, as judged from
-OCR reads that may misread a letter but find none where nothing is drawn (quobbel_e2e.glyphs).
+OCR reads that may misread a letter but find none where nothing is drawn (quobbel_e2e.glyphs);
+and the dialogs' icons twice as large at 192 dpi as at 96, as Windows draws its own.
 
 Noto Color Emoji holds colour bitmaps and no outlines: GDI cannot describe it
 (GetOutlineTextMetrics fails), and it is among the fonts Qt loads when it looks for a character
@@ -19,6 +20,7 @@ from wine_desktop import CAPTION, E2E, WineDesktop
 
 sys.path.insert(0, str(E2E))
 from quobbel_e2e.glyphs import check_whole  # noqa: E402
+from quobbel_e2e.icons import icon_size  # noqa: E402
 from quobbel_e2e.waiting import wait_for, wait_until_equal  # noqa: E402
 
 ROOT = Path(__file__).resolve().parents[2]
@@ -150,6 +152,31 @@ class TextTest(unittest.TestCase):
         self.assert_shows(self.tooltip_of_close_button(window, dpi), TOOLTIP,
                           f"tooltip at {dpi} dpi")
         self.x.key("alt+s")
+
+    def test_the_dialogs_icons_grow_with_the_dots_per_inch(self):
+        """The error and the information icon, measured off the screen: at 192 dpi twice as
+        large as at 96, give or take a pixel of their edges' smoothing (Windows' larger icon may
+        be drawn a little apart from a doubled smaller one)."""
+        sizes = {}
+        for dpi in (96, 192):
+            window = self.start(dpi)
+            try:
+                sizes[dpi] = {"error box": icon_size(self.error_box_after("abc"))}
+                self.wine.wait_for_focus(window)
+                self.x.key("alt+i")
+                dialog = self.wine.wait_for_window(INFORMATION)
+                self.wine.wait_for_focus(dialog)
+                sizes[dpi]["information dialog"] = icon_size(self.picture_of(dialog))
+                self.x.key("Escape")
+                self.wine.wait_until_gone(INFORMATION)
+            finally:
+                self.wine.desktop.processes.end(self.process)
+                self.wine.wait_until_gone(CAPTION)
+        for name, usual in sizes[96].items():
+            with self.subTest(box=name):
+                for at_192, at_96 in zip(sizes[192][name], usual):
+                    self.assertAlmostEqual(at_192, 2 * at_96, delta=3,
+                                           msg=f"{sizes[192][name]} at 192 dpi, {usual} at 96")
 
     def tooltip_of_close_button(self, window, dpi):
         """Rests the pointer on "Schließen" and returns a picture of the tooltip window that shows

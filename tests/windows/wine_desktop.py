@@ -138,6 +138,13 @@ class WineDesktop:
         state["active"] = lines[1].removeprefix("active=")
         return state
 
+    def system_command(self, command, caption):
+        """Sends the window of that caption the system command its maximise box
+        ("--maximize") or its system menu's restore entry ("--restore") sends."""
+        line = self.output(required("QUOBBEL_WINDOW_PROBE"), command, caption).splitlines()[0]
+        if line != "found=1":
+            raise AssertionError(f"no window {caption!r} for {command}")
+
     def window_controls(self, caption):
         """The texts of the visible controls of the window of that caption, as Windows gives
         them to any program (line breaks as spaces)."""

@@ -8,6 +8,7 @@
 #include "DialogModifiers.h"
 #include "ErrorReport.h"
 #include "FocusKeeper.h"
+#include "MessageIcon.h"
 #include "Placement.h"
 #include "SpokenNotification.h"
 #include "SurfaceUnmapping.h"
@@ -26,7 +27,8 @@
 namespace toolkit {
 namespace {
 
-constexpr int iconSize = 32;
+// The transparent icon that keeps the title bar free of the owner's.
+constexpr int titleIconSize = 32;
 
 // The layout in dialog units, a quarter of the font's average character width across and an
 // eighth of its height down, so that it grows with the message-box font as a system dialog does.
@@ -52,20 +54,6 @@ constexpr ButtonInfo buttonInfos[] = {
     {MsgDlgBtn::Ok, "OK", "OK"},
     {MsgDlgBtn::Cancel, "Cancel", "Abbrechen"},
 };
-
-QStyle::StandardPixmap iconOf(MsgDlgType type) {
-    switch (type) {
-    case MsgDlgType::Warning:
-        return QStyle::SP_MessageBoxWarning;
-    case MsgDlgType::Error:
-        return QStyle::SP_MessageBoxCritical;
-    case MsgDlgType::Information:
-        return QStyle::SP_MessageBoxInformation;
-    case MsgDlgType::Confirmation:
-        return QStyle::SP_MessageBoxQuestion;
-    }
-    return QStyle::SP_MessageBoxInformation;
-}
 
 MsgDlgBtn defaultButtonOf(MsgDlgButtons buttons) {
     return buttons.testFlag(MsgDlgBtn::Ok) || !buttons.testFlag(MsgDlgBtn::Yes) ? MsgDlgBtn::Ok
@@ -128,11 +116,12 @@ MessageForm::MessageForm(const QString& text, const QString& caption, MsgDlgType
     , type_(type)
     , icon_(new QLabel(this))
     , message_(new QLabel(this))
+    , iconSide_(messageIconSide(screen != nullptr ? screen->logicalDotsPerInchY() : logicalDpiY()))
     , closedBy_(cancelButtonOf(buttons)) {
     setWindowTitle(caption);
     if (titleIcon == TitleIcon::None) {
         // A transparent icon, or the window would show the owner's or the application's.
-        QPixmap noIcon(iconSize, iconSize);
+        QPixmap noIcon(titleIconSize, titleIconSize);
         noIcon.fill(Qt::transparent);
         setWindowIcon(QIcon(noIcon));
     }
@@ -141,7 +130,7 @@ MessageForm::MessageForm(const QString& text, const QString& caption, MsgDlgType
     setPalette(QApplication::palette());
 
     icon_->setObjectName(QStringLiteral("Image"));
-    icon_->setPixmap(style()->standardIcon(iconOf(type), nullptr, this).pixmap(iconSize));
+    icon_->setPixmap(messageIcon(type, iconSide_, *style()));
 
     message_->setObjectName(QStringLiteral("Message"));
     message_->setTextFormat(Qt::PlainText);
@@ -171,8 +160,9 @@ MessageForm::MessageForm(const QString& text, const QString& caption, MsgDlgType
     centreOnScreen(this, screen, owner);
 }
 
-// Margins of 8 units, the icon and the text 10 units apart across, the text and the buttons 10
-// units apart down; buttons of 50 x 14 units (wider for a long text), 4 units apart.
+// Margins of 8 units, the icon (of the display's dots per inch) and the text 10 units apart across,
+// the text and the buttons 10 units apart down; buttons of 50 x 14 units (wider for a long text), 4
+// units apart.
 void MessageForm::lay(const QScreen* screen) {
     const QFontMetrics metrics(font());
     const DialogUnits units(metrics);
@@ -191,8 +181,8 @@ void MessageForm::lay(const QScreen* screen) {
         ++textWidth;
     }
     const int textHeight = std::max(textRect.height(), message_->heightForWidth(textWidth));
-    const int textLeft = marginX + iconSize + units.across(iconTextSpacingUnits);
-    icon_->setGeometry(marginX, marginY, iconSize, iconSize);
+    const int textLeft = marginX + iconSide_ + units.across(iconTextSpacingUnits);
+    icon_->setGeometry(marginX, marginY, iconSide_, iconSide_);
     message_->setGeometry(textLeft, marginY, textWidth, textHeight);
 
     const int buttonHeight = units.down(buttonHeightUnits);
@@ -208,7 +198,7 @@ void MessageForm::lay(const QScreen* screen) {
 
     const int clientWidth = std::max(textLeft + textWidth, marginX + buttonRowWidth) + marginX;
     const int buttonTop =
-        marginY + std::max(iconSize, textHeight) + units.down(textButtonSpacingUnits);
+        marginY + std::max(iconSide_, textHeight) + units.down(textButtonSpacingUnits);
     int left = (clientWidth - buttonRowWidth) / 2;
     for (QPushButton* button : buttons_) {
         button->setGeometry(left, buttonTop, buttonWidth, buttonHeight);

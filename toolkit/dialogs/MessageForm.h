@@ -20,9 +20,9 @@ namespace toolkit {
 enum class TitleIcon { None, Application };
 
 // The toolkit's message window, behind both the message dialog and the error report: an icon of
-// the message's type, the text as plain text, a row of buttons, the keys and the copy key that
-// MessageDlg describes. An error or a warning is an alert to a screen reader, as a system message
-// box of that kind is.
+// the message's type at the size of the screen's dots per inch, the text as plain text, a row of
+// buttons, the keys and the copy key that MessageDlg describes. An error or a warning is an alert
+// to a screen reader, as a system message box of that kind is.
 class MessageForm : public QDialog {
     Q_OBJECT
 
@@ -51,6 +51,7 @@ private:
     MsgDlgType type_;
     QLabel* icon_;
     QLabel* message_;
+    int iconSide_;
     std::vector<QPushButton*> buttons_;
     MsgDlgBtn closedBy_;
 };

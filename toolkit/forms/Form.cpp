@@ -7,6 +7,7 @@
 #include "DialogKeys.h"
 #include "DpiChange.h"
 #include "FirstPaintPreparation.h"
+#include "FixedFrame.h"
 #include "FormControls.h"
 #include "FormHandlers.h"
 #include "FormPlacement.h"
@@ -58,6 +59,7 @@ void Form::loaded() {
     }
     storedLayout_ = std::make_unique<StoredLayout>(storedLayoutOf(this, size()));
     layOutAt(layoutScaleFor(this));
+    keepFrameFixed(*this);
     if (windowFollowsScreenDpi()) {
         // Any screen's: a window's own screen can change, and Qt tells the form that it did only
         // by an event (see event()).
@@ -116,8 +118,7 @@ void Form::followScreenDpi() {
 }
 
 bool Form::isNormal() const {
-    return (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) ==
-           Qt::WindowNoState;
+    return showsNormal(*this);
 }
 
 QList<GlyphButton*> Form::buttons() const {

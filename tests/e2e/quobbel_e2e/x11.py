@@ -194,6 +194,12 @@ class X11:
     def screenshot(self, path, window="root"):
         self.run("import", "-window", str(window), str(path))
 
+    def window_ppm(self, window):
+        """A window's client area as a binary PPM (None while it cannot be read)."""
+        result = subprocess.run(["import", "-window", str(window), "ppm:-"], env=self.env,
+                                capture_output=True, timeout=30)
+        return result.stdout if result.returncode == 0 else None
+
     def screen_rgb(self):
         """The whole screen as bytes of 8-bit red, green and blue, row by row. Raw, since writing
         a PNG of a dithered screen takes ImageMagick seconds."""
