@@ -64,10 +64,16 @@ class ScreenReaderTest(GameTestCase):
         what = what or f"the answer to {guess} after {way}"
         self.type_into_guess_box(game, guess)
         since = self.orca.mark()
+        braille_since = self.orca.braille_mark()
         CONFIRMATIONS[way](game)
         said = self.orca.wait_for(lambda u: any(a in u for a in ANSWERS), what, since)
         answer = next(a for a in ANSWERS if a in self.orca.spoken()[said])
         wait_until_equal(lambda: game.result_panel().name, answer, "the answer in the panel")
+        # One utterance, the notification's role and the answer; and the answer alone on the
+        # braille line.
+        self.assertEqual(self.orca.spoken()[said], f"notification {answer}", what)
+        self.orca.wait_for_braille(lambda line: line == answer, f"{what} on the braille line",
+                                   braille_since)
 
         self.tab_back_to_guess_box(game)
         named = self.orca.wait_for(lambda u: u == f"{PROMPT} text.", "the guess box", said + 1)

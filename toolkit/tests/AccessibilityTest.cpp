@@ -114,6 +114,23 @@ private:
     bool wasActive_;
 };
 
+// What a notification says, read as a screen reader reads it: the text of the one static text
+// inside it, which labels it and has no name of its own; empty where it is not so.
+QString announcedText(QAccessibleInterface* notification) {
+    if (notification->childCount() != 1) {
+        return {};
+    }
+    QAccessibleInterface* text = notification->child(0);
+    const auto labels = notification->relations(QAccessible::Label);
+    if (text == nullptr || text->role() != QAccessible::StaticText ||
+        text->parent() != notification || notification->indexOfChild(text) != 0 ||
+        labels.size() != 1 || labels.front().first != text ||
+        !text->text(QAccessible::Name).isEmpty() || text->textInterface() == nullptr) {
+        return {};
+    }
+    return text->textInterface()->text(0, text->textInterface()->characterCount());
+}
+
 } // namespace
 
 class AccessibilityTest : public QObject {
@@ -299,8 +316,11 @@ private slots:
     }
 
     // The notification that speaks a caption names the panel as its parent while it is the
-    // latest, but the panel does not list it: in the tree only the panel carries the caption. The
-    // next one takes its place, an emptied caption takes it back, and none outlives the panel.
+    // latest, but the panel does not list it: in the tree only the panel carries the caption. It
+    // holds the caption once, as the text of the one static text inside it, which labels it; the
+    // notification's own name is empty (a screen reader leaves a label whose text the name holds
+    // off the braille line). The next one takes its place, an emptied caption takes it back, and
+    // none outlives the panel.
     void anAnnouncementIsANotificationOfThePanelOutsideItsChildren() {
         auto panel = std::make_unique<toolkit::Panel>();
         panel->setText(QStringLiteral("Die Zahl ist zu klein! :-("));
@@ -314,18 +334,21 @@ private slots:
         QAccessibleInterface* first = watch.latest();
         QVERIFY(first != nullptr);
         QCOMPARE(first->role(), QAccessible::Notification);
-        QCOMPARE(first->text(QAccessible::Name), panel->text());
+        QCOMPARE(first->text(QAccessible::Name), QString());
         QCOMPARE(first->parent(), accessible);
         QCOMPARE(accessible->childCount(), 0);
         QCOMPARE(accessible->indexOfChild(first), -1);
+        QCOMPARE(announcedText(first), panel->text());
         const QAccessible::Id firstId = QAccessible::uniqueId(first);
+        const QAccessible::Id firstTextId = QAccessible::uniqueId(first->child(0));
 
         panel->setText(QStringLiteral("Das ist richtig! :-)"));
         accessible->announceCaption();
         QCOMPARE(QAccessible::accessibleInterface(firstId), nullptr);
+        QCOMPARE(QAccessible::accessibleInterface(firstTextId), nullptr);
         QAccessibleInterface* second = watch.latest();
         QVERIFY(second != nullptr);
-        QCOMPARE(second->text(QAccessible::Name), QStringLiteral("Das ist richtig! :-)"));
+        QCOMPARE(announcedText(second), QStringLiteral("Das ist richtig! :-)"));
         const QAccessible::Id secondId = QAccessible::uniqueId(second);
 
         panel->setText(QString());
