@@ -15,12 +15,14 @@ from test_error_box import MESSAGE as NOT_A_NUMBER_MESSAGE
 from test_information import CAPTION as INFORMATION_CAPTION
 from test_information import LINES as INFORMATION_LINES
 
-# Each control: its role, its accessible name (its text; for the guess box the prompt's) and its
-# description (its tooltip).
+# Each control: its role, its accessible name and its description (its tooltip). A label and a
+# button are named by their text; the guess box, which its label names through the labelled-by
+# relation, and the panels (the heading, the result panel), whose caption is their text, have no
+# name that would repeat it.
 CONTROLS = {
-    "heading": ("label", CAPTION, ""),
+    "heading": ("label", "", ""),
     "prompt": ("label", PROMPT, ""),
-    "guess box": ("text", PROMPT, "Raten Sie eine Zahl!"),
+    "guess box": ("text", "", "Raten Sie eine Zahl!"),
     "result panel": ("label", "", "Das Ergebnis Ihres Tipps!"),
     "Raten": ("push button", "Raten", "Bestätigen Sie Ihre Eingabe!"),
     "Information": ("push button", "Information", ""),
@@ -62,7 +64,7 @@ class AccessibilityTest(GameTestCase):
                 game = Game(self.desktop, env=env, force_accessibility=False)
                 try:
                     game.wait_until_shown()
-                    self.assertEqual(game.guess_box().name, PROMPT)
+                    self.assertEqual([n.name for n in game.guess_box().labelled_by()], [PROMPT])
                 finally:
                     game.stop()
 
@@ -74,7 +76,7 @@ class AccessibilityTest(GameTestCase):
             self.assertEqual(carriers(game.application(), answer), [game.result_panel()],
                              f"after the guess {guess}")
         self.x.key("alt+n")
-        wait_for(lambda: game.result_panel().name == "", "the result panel emptied")
+        wait_for(lambda: game.result_panel().text == "", "the result panel emptied")
         app = game.application()
         self.assertEqual([node for answer in ANSWERS for node in carriers(app, answer)], [])
 
@@ -96,7 +98,7 @@ class AccessibilityTest(GameTestCase):
         labels = game.guess_box().labelled_by()
         self.assertEqual([label.name for label in labels], [PROMPT])
 
-    def test_the_result_panel_announces_each_new_answer(self):
+    def test_the_result_panel_tells_each_new_answer_as_its_text_alone(self):
         # Listening starts before the game, so that the bridge sends the game's events from the
         # first one on.
         with self.desktop_bridge().record(
@@ -112,10 +114,13 @@ class AccessibilityTest(GameTestCase):
                         return [e for e in recording.events
                                 if e["type"] == kind and e[field] == answer]
 
-                    wait_for(lambda: announced("object:property-change:accessible-name",
-                                               "source_name"), "the new name announced")
                     wait_for(lambda: announced("object:text-changed:insert", "data"),
                              "the new text announced")
+                    # The caption is the panel's text alone; the panel would tell of a new name
+                    # before the new text.
+                    self.assertEqual(announced("object:property-change:accessible-name",
+                                               "source_name"), [])
+                    self.assertEqual(game.result_panel().name, "")
                     recording.events.clear()
 
 
@@ -305,7 +310,7 @@ class ModalBoxTest(GameTestCase):
                 def boxes():
                     return [w.name for w in game.top_levels() if w.role in ("dialog", "alert")]
 
-                hold_for(lambda: boxes() == [caption] and panel.name == "" and box.text == guess,
+                hold_for(lambda: boxes() == [caption] and panel.text == "" and box.text == guess,
                          "one box, no answer and the guess box untouched", SWALLOWED_PRESS_TIME)
 
                 recording.events.clear()

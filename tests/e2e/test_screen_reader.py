@@ -68,7 +68,7 @@ class ScreenReaderTest(GameTestCase):
         CONFIRMATIONS[way](game)
         said = self.orca.wait_for(lambda u: any(a in u for a in ANSWERS), what, since)
         answer = next(a for a in ANSWERS if a in self.orca.spoken()[said])
-        wait_until_equal(lambda: game.result_panel().name, answer, "the answer in the panel")
+        wait_until_equal(lambda: game.result_panel().text, answer, "the answer in the panel")
         # One utterance, the notification's role and the answer; and the answer alone on the
         # braille line.
         self.assertEqual(self.orca.spoken()[said], f"notification {answer}", what)
@@ -133,6 +133,43 @@ class ScreenReaderTest(GameTestCase):
 
         game.x.key("Escape")
         self.orca.wait_to_say([*BACK_IN_THE_WINDOW, "abc."], button + 1, "the guess box again")
+
+    def test_a_panel_reached_by_an_arrow_key_is_brailled_with_its_caption_once(self):
+        game = self.start_as_a_player()
+        answer = game.guess("0")
+        self.x.key("Tab")
+        wait_for(lambda: game.button("Raten").focused, "the focus on Raten")
+        since = self.orca.braille_mark()
+        # The arrow keys walk every control, the panels too; the walk comes to the result panel
+        # within one round.
+        panel = game.result_panel()
+        for _ in range(len(TAB_ORDER) + 3):
+            if panel.focused:
+                break
+            before = game.focused_control()
+            self.x.key("Down")
+            wait_for(lambda: game.focused_control() not in (None, before),
+                     "the focus moved on by the arrow key")
+        self.assertTrue(panel.focused, "the arrow keys reach the result panel")
+        # The panel's line, as Orca brailles a text that has the focus (the answer's
+        # notification, which Orca may still be flashing, is the answer alone).
+        shown = self.orca.wait_for_braille(lambda line: answer in line and line.endswith(" $l"),
+                                           "the panel brailled", since)
+        line = self.orca.brailled()[shown]
+        self.assertEqual(line.count(answer), 1, f"the caption once on the line {line!r}")
+
+    def test_flat_review_reads_the_prompt_once_beside_the_empty_guess_box(self):
+        game = self.start_as_a_player()
+        game.guess("0")
+        self.x.key("alt+n")
+        box = game.wait_for_focus_in_guess_box()
+        wait_until_equal(lambda: (box.text, game.result_panel().text), ("", ""), "a new round")
+        since = self.orca.mark()
+        # Orca's flat review: the line that holds the focus (the prompt and the guess box).
+        self.x.key("KP_Up")
+        said = self.orca.wait_for(lambda u: PROMPT in u, "the line of the prompt", since)
+        said = self.orca.spoken()[said]
+        self.assertEqual(said.count(PROMPT), 1, f"the prompt once in {said!r}")
 
 
 class ScreenReaderStartedAfterTheGameTest(GameTestCase):

@@ -5,6 +5,7 @@
 
 #include "ModalBlock.h"
 #include "Panel.h"
+#include "RepeatedName.h"
 #include "SpokenNotification.h"
 #include "TextPieces.h"
 
@@ -182,8 +183,8 @@ void* PanelAccessible::interface_cast(QAccessible::InterfaceType type) {
 }
 
 QString PanelAccessible::text(QAccessible::Text kind) const {
-    if (kind == QAccessible::Name) {
-        return caption();
+    if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+        return unlessRepeated(caption());
     }
     return QAccessibleWidget::text(kind);
 }

@@ -58,6 +58,18 @@ struct GuessBox {
     toolkit::Edit box;
 };
 
+// The name of a control whose name would repeat a text that a client reads of it anyway, its
+// own or its label's: none on AT-SPI, where Orca reads both, and the text on Windows, where
+// Narrator and NVDA read a control by its name.
+QString repeatedName(const QString& text) {
+#ifdef Q_OS_WIN
+    return text;
+#else
+    static_cast<void>(text);
+    return {};
+#endif
+}
+
 } // namespace
 
 // What the layer's own controls tell a screen reader, read through Qt's accessibility interfaces
@@ -137,7 +149,7 @@ class AccessibilityTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void aPanelIsStaticTextNamedByItsCaption() {
+    void aPanelIsStaticTextWithItsCaptionAsText() {
         toolkit::Panel panel;
         panel.setText(QStringLiteral("Die Zahl ist zu groß! :-("));
         panel.setToolTip(QStringLiteral("Das Ergebnis Ihres Tipps!"));
@@ -145,7 +157,7 @@ private slots:
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&panel);
         QVERIFY(accessible != nullptr);
         QCOMPARE(accessible->role(), QAccessible::StaticText);
-        QCOMPARE(accessible->text(QAccessible::Name), panel.text());
+        QCOMPARE(accessible->text(QAccessible::Name), repeatedName(panel.text()));
         QCOMPARE(accessible->text(QAccessible::Description), panel.toolTip());
         QAccessibleTextInterface* text = accessible->textInterface();
         QVERIFY(text != nullptr);
@@ -173,9 +185,9 @@ private slots:
         toolkit::Panel panel;
         panel.setText(before);
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&panel);
-        QCOMPARE(accessible->text(QAccessible::Name), before);
+        QCOMPARE(accessible->text(QAccessible::Name), repeatedName(before));
         panel.setText(after);
-        QCOMPARE(accessible->text(QAccessible::Name), after);
+        QCOMPARE(accessible->text(QAccessible::Name), repeatedName(after));
         QCOMPARE(accessible->textInterface()->characterCount(), after.size());
         QCOMPARE(accessible->textInterface()->text(0, static_cast<int>(after.size())), after);
     }
@@ -203,14 +215,17 @@ private slots:
                  text);
     }
 
-    void anEditBoxIsEditableTextNamedByItsLabel() {
+    void anEditBoxIsEditableTextLabelledByItsLabel() {
         GuessBox guess;
         guess.box.setText(QStringLiteral("50"));
         guess.box.selectAll();
 
         QAccessibleInterface* accessible = guess.accessible();
         QCOMPARE(accessible->role(), QAccessible::EditableText);
-        QCOMPARE(accessible->text(QAccessible::Name), guess.prompt.text());
+        QCOMPARE(accessible->text(QAccessible::Name), repeatedName(guess.prompt.text()));
+        const auto labels = accessible->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.front().first, QAccessible::queryAccessibleInterface(&guess.prompt));
         QCOMPARE(accessible->text(QAccessible::Description), guess.box.toolTip());
         QCOMPARE(accessible->text(QAccessible::Value), guess.box.text());
         QVERIFY(accessible->state().editable);
