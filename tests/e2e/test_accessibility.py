@@ -181,6 +181,49 @@ class AccessibilityTest(GameTestCase):
                 self.assertEqual(node.localized_role, desktop_names.gettext(node.role))
         self.x.key("Return")
 
+    def test_the_text_changes_a_client_hears_are_those_the_limit_let_in(self):
+        # Each case: the text in the box before, the client's edit, and what the box holds after.
+        cases = {
+            "a text set over the limit": ("", lambda box: box.set_text_contents("1234"), "123"),
+            "a text set over another": ("abc", lambda box: box.set_text_contents("1234"), "123"),
+            "a letter with its mark is one character": (
+                "", lambda box: box.set_text_contents("a\u0301bcd"), "a\u0301bc"),
+            "an insertion at the end": ("12", lambda box: box.insert_text(2, "345"), "123"),
+            "an insertion in the middle": ("13", lambda box: box.insert_text(1, "2xy"), "123"),
+        }
+        game = self.start_and_show()
+        box = game.wait_for_focus_in_guess_box()
+        for case, (before, edit, after) in cases.items():
+            with self.subTest(case):
+                box.set_text_contents(before)
+                wait_until_equal(lambda: box.text, before, "the text before")
+                with self.desktop_bridge().record("object:text-changed:insert",
+                                                  "object:text-changed:delete") as recording:
+                    edit(box)
+                    wait_until_equal(lambda: box.text, after, "the text the limit let in")
+
+                    def replayed():
+                        """The box's text as the events it sent so far tell it."""
+                        text = before
+                        for event in recording.events:
+                            if event["source"] != box:
+                                continue
+                            offset, length = event["detail1"], event["detail2"]
+                            if event["type"].endswith(":insert"):
+                                text = text[:offset] + event["data"] + text[offset:]
+                            else:
+                                text = text[:offset] + text[offset + length:]
+                        return text
+
+                    wait_until_equal(replayed, after, "the events to tell the text the box holds")
+                    inserts = [e for e in recording.events if e["source"] == box
+                               and e["type"].endswith(":insert")]
+                    for event in inserts:
+                        offset, length = event["detail1"], event["detail2"]
+                        self.assertEqual((event["data"], length),
+                                         (after[offset:offset + length], len(event["data"])),
+                                         f"an insertion that the box holds; {inserts!r}")
+
 
 def pieces(node, boundary):
     """The text walked piece by piece ("word" or "line") from its start, as a screen reader's

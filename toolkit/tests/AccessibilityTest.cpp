@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <private/qguiapplication_p.h>
+#include <utility>
 #include <vector>
 
 #include <QAccessible>
@@ -118,6 +119,85 @@ private:
             shown().push_back(id);
         } else if (event->type() == QAccessible::ObjectHide) {
             std::erase(shown(), id);
+        }
+    }
+
+    QPlatformAccessibility* platform_;
+    QAccessible::UpdateHandler previous_;
+    bool wasActive_;
+};
+
+// A box's text as a screen reader knows it from the text changes it is told of (as
+// AnnouncementWatch, the bridge's handler replaced while it lives): it starts from the text the
+// box holds and replays each insertion, removal and replacement. Every insertion it is told of
+// must be one that the box holds at the end, or the watch notes it as refused.
+class TextChangeWatch {
+public:
+    explicit TextChangeWatch(toolkit::Edit& box)
+        : platform_(QGuiApplicationPrivate::platformIntegration()->accessibility())
+        , previous_(QAccessible::installUpdateHandler(&TextChangeWatch::update))
+        , wasActive_(platform_->isActive()) {
+        state() = {&box, box.text(), {}};
+        platform_->setActive(true);
+    }
+    ~TextChangeWatch() {
+        platform_->setActive(wasActive_);
+        QAccessible::installUpdateHandler(previous_);
+        state() = {};
+    }
+    TextChangeWatch(const TextChangeWatch&) = delete;
+    TextChangeWatch& operator=(const TextChangeWatch&) = delete;
+
+    const QString& told() const { return state().told; }
+    // Each insertion told, by its position and text, in order.
+    const std::vector<std::pair<int, QString>>& insertions() const { return state().insertions; }
+
+private:
+    struct State {
+        QObject* box = nullptr;
+        QString told;
+        std::vector<std::pair<int, QString>> insertions;
+    };
+
+    static State& state() {
+        static State watched;
+        return watched;
+    }
+
+    static void update(QAccessibleEvent* event) {
+        State& watched = state();
+        if (event->object() != watched.box) {
+            return;
+        }
+        QString removed;
+        QString inserted;
+        int position = 0;
+        switch (event->type()) {
+        case QAccessible::TextInserted: {
+            const auto* insertion = static_cast<QAccessibleTextInsertEvent*>(event);
+            position = insertion->changePosition();
+            inserted = insertion->textInserted();
+            break;
+        }
+        case QAccessible::TextRemoved: {
+            const auto* removal = static_cast<QAccessibleTextRemoveEvent*>(event);
+            position = removal->changePosition();
+            removed = removal->textRemoved();
+            break;
+        }
+        case QAccessible::TextUpdated: {
+            const auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
+            position = update->changePosition();
+            removed = update->textRemoved();
+            inserted = update->textInserted();
+            break;
+        }
+        default:
+            return;
+        }
+        watched.told.replace(position, removed.size(), inserted);
+        if (!inserted.isEmpty()) {
+            watched.insertions.emplace_back(position, inserted);
         }
     }
 
@@ -252,7 +332,9 @@ private slots:
     }
 
     // A screen reader's edits obey the box's rules as typing does; offsets outside the text and a
-    // read-only box change nothing.
+    // read-only box change nothing. What the screen reader is told of the change is what the box
+    // let in: the text changes it hears make up the text the box holds, and each insertion it
+    // hears is one the box holds.
     void aScreenReaderEditsAsThePlayerTypes_data() {
         QTest::addColumn<QString>("before");
         QTest::addColumn<bool>("readOnly");
@@ -266,6 +348,11 @@ private slots:
                                                << "500";
         QTest::newRow("replacing a range") << "123" << false << 1 << 2 << "9"
                                            << "193";
+        QTest::newRow("replacing a range past the length limit")
+            << "123" << false << 1 << 2 << "9876"
+            << "193";
+        QTest::newRow("nothing fits") << "123" << false << 3 << 3 << "4"
+                                      << "123";
         QTest::newRow("deleting a range") << "123" << false << 0 << 2 << ""
                                           << "3";
         QTest::newRow("line breaks are dropped") << "" << false << 0 << 0 << "4\n2"
@@ -294,9 +381,15 @@ private slots:
         guess.box.setText(before);
         guess.box.setReadOnly(readOnly);
 
+        const TextChangeWatch watch(guess.box);
         guess.accessible()->editableTextInterface()->replaceText(start, end, inserted);
         QCOMPARE(guess.box.text(), after);
         QCOMPARE(guess.accessible()->text(QAccessible::Value), after);
+        QCOMPARE(watch.told(), after);
+        for (const auto& [position, text] : watch.insertions()) {
+            QVERIFY2(after.mid(position, text.size()) == text,
+                     qPrintable(QStringLiteral("told of %1 at %2").arg(text).arg(position)));
+        }
     }
 
     // Where a character lies and which character lies at a point agree, character by character
