@@ -109,6 +109,36 @@ class ScreenReaderTest(GameTestCase):
             low, high = (middle + 1, high) if answer == TOO_SMALL else (low, middle - 1)
         self.assertEqual(answer, RIGHT)
 
+    def test_tabbing_into_the_guess_box_speaks_the_box_and_its_selected_text_once(self):
+        game = self.start_as_a_player()
+        self.type_into_guess_box(game, "abc")
+        # Out to the button and back, once Orca has said the button, as a player does who
+        # listens: a focus that comes back before Orca has read the one between is no change to
+        # it, and it says nothing of the box but the selection.
+        # The caret left at the end of the text and at its start.
+        for way, (caret, away, button, back) in {
+            "Tab round": ("End", "Tab", "Raten", "shift+Tab"),
+            "Shift+Tab round": ("End", "shift+Tab", "Schließen", "Tab"),
+            "Tab round from the caret at the start": ("Home", "Tab", "Raten", "shift+Tab"),
+        }.items():
+            with self.subTest(way):
+                box = game.wait_for_focus_in_guess_box()
+                game.x.key(caret)
+                wait_until_equal(lambda: box.selection, None, "the caret placed")
+                since = self.orca.mark()
+                game.x.key(away)
+                self.orca.wait_for(lambda u, b=button: u.startswith(f"{b} push button"),
+                                   f"the button {button}", since)
+                game.x.key(back)
+                game.wait_for_focus_in_guess_box()
+                said = self.orca.wait_to_say([f"{PROMPT} text.", "abc selected."], since,
+                                             "the guess box and its selected text")
+                # The selection once, with the box as it takes the focus: neither the text nor
+                # "selected" on its own before.
+                heard = self.orca.spoken()[since:said + 1]
+                self.assertEqual([u for u in heard if "abc" in u or u == "selected"],
+                                 ["abc selected."], heard)
+
     def test_the_error_box_is_spoken_and_then_the_whole_guess(self):
         game = self.start_as_a_player()
         self.type_into_guess_box(game, "abc")
