@@ -12,6 +12,7 @@ from quobbel_e2e.game import ANSWERS, CAPTION, PROMPT, RIGHT, TOO_LARGE, TOO_SMA
 from quobbel_e2e.pressing import TAB_ORDER, ways_to_press
 from quobbel_e2e.screen_reader import ScreenReader, announce_no_screen_reader
 from quobbel_e2e.waiting import wait_for, wait_until_equal
+from test_accessibility import CONTROLS
 from test_error_box import MESSAGE as NOT_A_NUMBER_MESSAGE
 from test_information import CAPTION as INFORMATION_CAPTION
 from test_information import LINES as INFORMATION_LINES
@@ -114,8 +115,8 @@ class ScreenReaderTest(GameTestCase):
         self.type_into_guess_box(game, "abc")
         # Out to the button and back, once Orca has said the button, as a player does who
         # listens: a focus that comes back before Orca has read the one between is no change to
-        # it, and it says nothing of the box but the selection.
-        # The caret left at the end of the text and at its start.
+        # it, and it says nothing of the box but the selection. The caret is left at the end of
+        # the text or at its start before.
         for way, (caret, away, button, back) in {
             "Tab round": ("End", "Tab", "Raten", "shift+Tab"),
             "Shift+Tab round": ("End", "shift+Tab", "Schließen", "Tab"),
@@ -173,7 +174,7 @@ class ScreenReaderTest(GameTestCase):
         # The arrow keys walk every control, the panels too; the walk comes to the result panel
         # within one round.
         panel = game.result_panel()
-        for _ in range(len(TAB_ORDER) + 3):
+        for _ in CONTROLS:
             if panel.focused:
                 break
             before = game.focused_control()
