@@ -15,12 +15,14 @@ from test_error_box import MESSAGE as NOT_A_NUMBER_MESSAGE
 from test_information import CAPTION as INFORMATION_CAPTION
 from test_information import LINES as INFORMATION_LINES
 
-# Each control: its role, its accessible name (its text; for the guess box the prompt's) and its
-# description (its tooltip).
+# Each control: its role, its accessible name and its description (its tooltip). A label and a
+# button are named by their text; the guess box, which its label names through the labelled-by
+# relation, and the panels (the heading, the result panel), whose caption is their text, have no
+# name that would repeat it.
 CONTROLS = {
-    "heading": ("label", CAPTION, ""),
+    "heading": ("label", "", ""),
     "prompt": ("label", PROMPT, ""),
-    "guess box": ("text", PROMPT, "Raten Sie eine Zahl!"),
+    "guess box": ("text", "", "Raten Sie eine Zahl!"),
     "result panel": ("label", "", "Das Ergebnis Ihres Tipps!"),
     "Raten": ("push button", "Raten", "Bestätigen Sie Ihre Eingabe!"),
     "Information": ("push button", "Information", ""),
@@ -62,7 +64,7 @@ class AccessibilityTest(GameTestCase):
                 game = Game(self.desktop, env=env, force_accessibility=False)
                 try:
                     game.wait_until_shown()
-                    self.assertEqual(game.guess_box().name, PROMPT)
+                    self.assertEqual([n.name for n in game.guess_box().labelled_by()], [PROMPT])
                 finally:
                     game.stop()
 
@@ -74,7 +76,7 @@ class AccessibilityTest(GameTestCase):
             self.assertEqual(carriers(game.application(), answer), [game.result_panel()],
                              f"after the guess {guess}")
         self.x.key("alt+n")
-        wait_for(lambda: game.result_panel().name == "", "the result panel emptied")
+        wait_for(lambda: game.result_panel().text == "", "the result panel emptied")
         app = game.application()
         self.assertEqual([node for answer in ANSWERS for node in carriers(app, answer)], [])
 
@@ -96,7 +98,7 @@ class AccessibilityTest(GameTestCase):
         labels = game.guess_box().labelled_by()
         self.assertEqual([label.name for label in labels], [PROMPT])
 
-    def test_the_result_panel_announces_each_new_answer(self):
+    def test_the_result_panel_tells_each_new_answer_as_its_text_alone(self):
         # Listening starts before the game, so that the bridge sends the game's events from the
         # first one on.
         with self.desktop_bridge().record(
@@ -112,10 +114,13 @@ class AccessibilityTest(GameTestCase):
                         return [e for e in recording.events
                                 if e["type"] == kind and e[field] == answer]
 
-                    wait_for(lambda: announced("object:property-change:accessible-name",
-                                               "source_name"), "the new name announced")
                     wait_for(lambda: announced("object:text-changed:insert", "data"),
                              "the new text announced")
+                    # The caption is the panel's text alone; the panel would tell of a new name
+                    # before the new text.
+                    self.assertEqual(announced("object:property-change:accessible-name",
+                                               "source_name"), [])
+                    self.assertEqual(game.result_panel().name, "")
                     recording.events.clear()
 
 
@@ -175,6 +180,49 @@ class AccessibilityTest(GameTestCase):
             with self.subTest(role=node.role, name=node.name):
                 self.assertEqual(node.localized_role, desktop_names.gettext(node.role))
         self.x.key("Return")
+
+    def test_the_text_changes_a_client_hears_are_those_the_limit_let_in(self):
+        # Each case: the text in the box before, the client's edit, and what the box holds after.
+        cases = {
+            "a text set over the limit": ("", lambda box: box.set_text_contents("1234"), "123"),
+            "a text set over another": ("abc", lambda box: box.set_text_contents("1234"), "123"),
+            "a letter with its mark is one character": (
+                "", lambda box: box.set_text_contents("a\u0301bcd"), "a\u0301bc"),
+            "an insertion at the end": ("12", lambda box: box.insert_text(2, "345"), "123"),
+            "an insertion in the middle": ("13", lambda box: box.insert_text(1, "2xy"), "123"),
+        }
+        game = self.start_and_show()
+        box = game.wait_for_focus_in_guess_box()
+        for case, (before, edit, after) in cases.items():
+            with self.subTest(case):
+                box.set_text_contents(before)
+                wait_until_equal(lambda: box.text, before, "the text before")
+                with self.desktop_bridge().record("object:text-changed:insert",
+                                                  "object:text-changed:delete") as recording:
+                    edit(box)
+                    wait_until_equal(lambda: box.text, after, "the text the limit let in")
+
+                    def replayed():
+                        """The box's text as the events it sent so far tell it."""
+                        text = before
+                        for event in recording.events:
+                            if event["source"] != box:
+                                continue
+                            offset, length = event["detail1"], event["detail2"]
+                            if event["type"].endswith(":insert"):
+                                text = text[:offset] + event["data"] + text[offset:]
+                            else:
+                                text = text[:offset] + text[offset + length:]
+                        return text
+
+                    wait_until_equal(replayed, after, "the events to tell the text the box holds")
+                    inserts = [e for e in recording.events if e["source"] == box
+                               and e["type"].endswith(":insert")]
+                    for event in inserts:
+                        offset, length = event["detail1"], event["detail2"]
+                        self.assertEqual((event["data"], length),
+                                         (after[offset:offset + length], len(event["data"])),
+                                         f"an insertion that the box holds; {inserts!r}")
 
 
 def pieces(node, boundary):
@@ -305,7 +353,7 @@ class ModalBoxTest(GameTestCase):
                 def boxes():
                     return [w.name for w in game.top_levels() if w.role in ("dialog", "alert")]
 
-                hold_for(lambda: boxes() == [caption] and panel.name == "" and box.text == guess,
+                hold_for(lambda: boxes() == [caption] and panel.text == "" and box.text == guess,
                          "one box, no answer and the guess box untouched", SWALLOWED_PRESS_TIME)
 
                 recording.events.clear()

@@ -98,7 +98,7 @@ class ErrorBoxTest(GameTestCase):
         self.assertEqual(box.text, "abc")
         # The caret is back where it was, with nothing selected.
         self.assertIsNone(box.selection)
-        self.assertEqual(game.result_panel().name, answer)
+        self.assertEqual(game.result_panel().text, answer)
         self.assertTrue(game.running())
         # Play goes on.
         self.x.key("BackSpace", "BackSpace", "BackSpace")

@@ -26,7 +26,7 @@ class GuessingTest(GameTestCase):
                 self.x.type("50")
                 self.x.key(*keys)
                 # The panel starts empty, so any answer shows that the guess was judged.
-                answer = wait_for(lambda: game.result_panel().name, "an answer in the result panel")
+                answer = wait_for(lambda: game.result_panel().text, "an answer in the result panel")
                 self.assertIn(answer, ANSWERS)
                 self.assertEqual(box.text, "50")
                 self.assertTrue(box.focused)
@@ -56,7 +56,7 @@ class GuessingTest(GameTestCase):
         confirms = tuple(CONFIRMING_KEYS.values())
         _, guesses = game.find_secret_by_halving(confirms)
         self.assertLessEqual(guesses, 7)
-        self.assertEqual(game.result_panel().name, RIGHT)
+        self.assertEqual(game.result_panel().text, RIGHT)
         self.assertTrue(game.running())
 
     def test_a_click_on_raten_judges_and_takes_the_focus_from_the_box(self):
@@ -65,7 +65,7 @@ class GuessingTest(GameTestCase):
         self.x.type("42")
         raten = game.button("Raten")
         self.x.click_at(*raten.centre)
-        answer = wait_for(lambda: game.result_panel().name, "an answer in the result panel")
+        answer = wait_for(lambda: game.result_panel().text, "an answer in the result panel")
         self.assertIn(answer, ANSWERS)
         wait_for(lambda: raten.focused, "the focus on Raten")
         # Digits typed now go nowhere: the box keeps the guess.

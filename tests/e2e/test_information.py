@@ -122,7 +122,7 @@ class InformationTest(GameTestCase):
                 self.wait_until_closed(game)
                 wait_for(lambda: box.focused, "the focus back in the guess box")
                 self.assertEqual((box.text, box.selection), ("42", None))
-                self.assertEqual(game.result_panel().name, answer)
+                self.assertEqual(game.result_panel().text, answer)
                 self.assertTrue(game.running())
 
     def test_the_focus_goes_back_to_the_button_that_had_it(self):
@@ -148,7 +148,7 @@ class InformationTest(GameTestCase):
         self.x.key("Escape")
         self.wait_until_closed(game)
         wait_for(lambda: box.focused, "the focus back in the guess box")
-        self.assertEqual((box.text, game.result_panel().name), ("42", answer))
+        self.assertEqual((box.text, game.result_panel().text), ("42", answer))
 
     def test_ctrl_c_copies_the_framed_text_and_the_dialog_stays_open(self):
         game = self.start_and_show()
@@ -174,7 +174,7 @@ class InformationTest(GameTestCase):
             self.open_dialog(game)
             self.x.key("Escape")
             self.wait_until_closed(game)
-        self.assertEqual(game.result_panel().name, RIGHT)
+        self.assertEqual(game.result_panel().text, RIGHT)
         box = game.wait_for_focus_in_guess_box()
         # Compared without showing the number: a failure must not print the secret.
         self.assertTrue(box.text == str(secret), "the guess box lost the right guess")

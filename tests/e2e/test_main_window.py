@@ -69,7 +69,7 @@ class MainWindowTest(GameTestCase):
         game = self.start_and_show()
         box = game.wait_for_focus_in_guess_box()
         self.assertEqual(box.text, "")
-        self.assertEqual(game.result_panel().name, "")
+        self.assertEqual(game.result_panel().text, "")
         self.assertEqual(self.x.focused_window(), game.window())
 
 

@@ -21,7 +21,7 @@ class NewRoundTest(GameTestCase):
                 self.assertIn(game.guess("50"), ANSWERS)
                 start_new_round(game)
                 box = game.guess_box()
-                wait_for(lambda: (box.text, game.result_panel().name) == ("", ""),
+                wait_for(lambda: (box.text, game.result_panel().text) == ("", ""),
                          "an empty guess box and result panel")
                 self.assertTrue(game.running())
                 # The new round is played like the first.
@@ -39,10 +39,10 @@ class NewRoundTest(GameTestCase):
         while len(set(secrets)) < 2:
             self.assertLess(len(secrets), 5, "every round had the same secret")
             secret, _ = game.find_secret_by_halving()
-            self.assertEqual(game.result_panel().name, RIGHT)
+            self.assertEqual(game.result_panel().text, RIGHT)
             secrets.append(secret)
             self.x.key("alt+n")
-            wait_for(lambda: game.result_panel().name == "", "the result panel emptied")
+            wait_for(lambda: game.result_panel().text == "", "the result panel emptied")
             wait_for(lambda: game.guess_box().focused, "the focus in the guess box")
 
 

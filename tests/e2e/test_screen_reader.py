@@ -12,6 +12,7 @@ from quobbel_e2e.game import ANSWERS, CAPTION, PROMPT, RIGHT, TOO_LARGE, TOO_SMA
 from quobbel_e2e.pressing import TAB_ORDER, ways_to_press
 from quobbel_e2e.screen_reader import ScreenReader, announce_no_screen_reader
 from quobbel_e2e.waiting import wait_for, wait_until_equal
+from test_accessibility import CONTROLS
 from test_error_box import MESSAGE as NOT_A_NUMBER_MESSAGE
 from test_information import CAPTION as INFORMATION_CAPTION
 from test_information import LINES as INFORMATION_LINES
@@ -64,10 +65,16 @@ class ScreenReaderTest(GameTestCase):
         what = what or f"the answer to {guess} after {way}"
         self.type_into_guess_box(game, guess)
         since = self.orca.mark()
+        braille_since = self.orca.braille_mark()
         CONFIRMATIONS[way](game)
         said = self.orca.wait_for(lambda u: any(a in u for a in ANSWERS), what, since)
         answer = next(a for a in ANSWERS if a in self.orca.spoken()[said])
-        wait_until_equal(lambda: game.result_panel().name, answer, "the answer in the panel")
+        wait_until_equal(lambda: game.result_panel().text, answer, "the answer in the panel")
+        # One utterance, the notification's role and the answer; and the answer alone on the
+        # braille line.
+        self.assertEqual(self.orca.spoken()[said], f"notification {answer}", what)
+        self.orca.wait_for_braille(lambda line: line == answer, f"{what} on the braille line",
+                                   braille_since)
 
         self.tab_back_to_guess_box(game)
         named = self.orca.wait_for(lambda u: u == f"{PROMPT} text.", "the guess box", said + 1)
@@ -103,6 +110,36 @@ class ScreenReaderTest(GameTestCase):
             low, high = (middle + 1, high) if answer == TOO_SMALL else (low, middle - 1)
         self.assertEqual(answer, RIGHT)
 
+    def test_tabbing_into_the_guess_box_speaks_the_box_and_its_selected_text_once(self):
+        game = self.start_as_a_player()
+        self.type_into_guess_box(game, "abc")
+        # Out to the button and back, once Orca has said the button, as a player does who
+        # listens: a focus that comes back before Orca has read the one between is no change to
+        # it, and it says nothing of the box but the selection. The caret is left at the end of
+        # the text or at its start before.
+        for way, (caret, away, button, back) in {
+            "Tab round": ("End", "Tab", "Raten", "shift+Tab"),
+            "Shift+Tab round": ("End", "shift+Tab", "Schließen", "Tab"),
+            "Tab round from the caret at the start": ("Home", "Tab", "Raten", "shift+Tab"),
+        }.items():
+            with self.subTest(way):
+                box = game.wait_for_focus_in_guess_box()
+                game.x.key(caret)
+                wait_until_equal(lambda: box.selection, None, "the caret placed")
+                since = self.orca.mark()
+                game.x.key(away)
+                self.orca.wait_for(lambda u, b=button: u.startswith(f"{b} push button"),
+                                   f"the button {button}", since)
+                game.x.key(back)
+                game.wait_for_focus_in_guess_box()
+                said = self.orca.wait_to_say([f"{PROMPT} text.", "abc selected."], since,
+                                             "the guess box and its selected text")
+                # The selection once, with the box as it takes the focus: neither the text nor
+                # "selected" on its own before.
+                heard = self.orca.spoken()[since:said + 1]
+                self.assertEqual([u for u in heard if "abc" in u or u == "selected"],
+                                 ["abc selected."], heard)
+
     def test_the_error_box_is_spoken_and_then_the_whole_guess(self):
         game = self.start_as_a_player()
         self.type_into_guess_box(game, "abc")
@@ -127,6 +164,43 @@ class ScreenReaderTest(GameTestCase):
 
         game.x.key("Escape")
         self.orca.wait_to_say([*BACK_IN_THE_WINDOW, "abc."], button + 1, "the guess box again")
+
+    def test_a_panel_reached_by_an_arrow_key_is_brailled_with_its_caption_once(self):
+        game = self.start_as_a_player()
+        answer = game.guess("0")
+        self.x.key("Tab")
+        wait_for(lambda: game.button("Raten").focused, "the focus on Raten")
+        since = self.orca.braille_mark()
+        # The arrow keys walk every control, the panels too; the walk comes to the result panel
+        # within one round.
+        panel = game.result_panel()
+        for _ in CONTROLS:
+            if panel.focused:
+                break
+            before = game.focused_control()
+            self.x.key("Down")
+            wait_for(lambda: game.focused_control() not in (None, before),
+                     "the focus moved on by the arrow key")
+        self.assertTrue(panel.focused, "the arrow keys reach the result panel")
+        # The panel's line, as Orca brailles a text that has the focus (the answer's
+        # notification, which Orca may still be flashing, is the answer alone).
+        shown = self.orca.wait_for_braille(lambda line: answer in line and line.endswith(" $l"),
+                                           "the panel brailled", since)
+        line = self.orca.brailled()[shown]
+        self.assertEqual(line.count(answer), 1, f"the caption once on the line {line!r}")
+
+    def test_flat_review_reads_the_prompt_once_beside_the_empty_guess_box(self):
+        game = self.start_as_a_player()
+        game.guess("0")
+        self.x.key("alt+n")
+        box = game.wait_for_focus_in_guess_box()
+        wait_until_equal(lambda: (box.text, game.result_panel().text), ("", ""), "a new round")
+        since = self.orca.mark()
+        # Orca's flat review: the line that holds the focus (the prompt and the guess box).
+        self.x.key("KP_Up")
+        said = self.orca.wait_for(lambda u: PROMPT in u, "the line of the prompt", since)
+        said = self.orca.spoken()[said]
+        self.assertEqual(said.count(PROMPT), 1, f"the prompt once in {said!r}")
 
 
 class ScreenReaderStartedAfterTheGameTest(GameTestCase):

@@ -51,7 +51,7 @@ class ShowCommandTest(GameTestCase):
         game.wait_until_shown()
         self.assertEqual(self.x.window_info(window).rect[2:], CLIENT_SIZE)
         box = game.wait_for_focus_in_guess_box()
-        self.assertEqual((box.text, game.result_panel().name), ("", ""))
+        self.assertEqual((box.text, game.result_panel().text), ("", ""))
         self.assertIn(game.guess("50"), ANSWERS)
 
     def test_any_other_command_shows_the_window_normally(self):

@@ -58,7 +58,7 @@ class WaylandTest(WaylandTestCase):
         game.wait_for_focus_in_guess_box()
         _, guesses = game.find_secret_by_halving((("Return",), ("alt+r",)))
         self.assertLessEqual(guesses, 7)
-        self.assertEqual(game.result_panel().name, RIGHT)
+        self.assertEqual(game.result_panel().text, RIGHT)
 
     def test_the_error_box_reports_and_goes_again(self):
         game = self.start_and_show()
@@ -78,7 +78,7 @@ class WaylandTest(WaylandTestCase):
         self.x.key("Return")
         wait_for(lambda: not game.has_window(ERROR_TITLE), "the error box to close")
         wait_for(lambda: box.focused, "the focus back in the guess box")
-        self.assertEqual((box.text, game.result_panel().name), ("abc", answer))
+        self.assertEqual((box.text, game.result_panel().text), ("abc", answer))
 
     def test_the_information_dialog_and_its_ctrl_c_as_wl_paste_reads_it(self):
         game = self.start_and_show()

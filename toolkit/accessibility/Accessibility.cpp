@@ -6,6 +6,7 @@
 #include "ButtonAccessible.h"
 #include "Edit.h"
 #include "EditAccessible.h"
+#include "FocusSelection.h"
 #include "Form.h"
 #include "LabelAccessible.h"
 #include "MessageForm.h"
@@ -152,6 +153,7 @@ QAccessibleInterface* layerAccessible(const QString& /*className*/, QObject* obj
 void installAccessibleInterfaces() {
     QAccessible::installFactory(layerAccessible);
     reportModalBlocks();
+    tellFocusSelectionAfterTheFocus();
     setCaptionAnnouncer(&announceCaption);
 }
 

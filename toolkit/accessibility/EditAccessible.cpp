@@ -5,6 +5,7 @@
 
 #include "Edit.h"
 #include "ModalBlock.h"
+#include "RepeatedName.h"
 #include "TextAttributeRun.h"
 
 #include <QFontMetrics>
@@ -44,7 +45,10 @@ QString EditAccessible::text(QAccessible::Text kind) const {
             result = QString(edit()->text().size(), u'*');
         }
     }
-    if (result.isEmpty()) {
+    if (kind == QAccessible::Name && edit()->accessibleName().isEmpty()) {
+        // Qt names the box by its label's text.
+        result = unlessRepeated(QAccessibleWidget::text(kind));
+    } else if (result.isEmpty()) {
         result = QAccessibleWidget::text(kind);
     }
     if (result.isEmpty() && kind == QAccessible::Description) {

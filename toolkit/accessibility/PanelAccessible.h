@@ -15,7 +15,7 @@ class Panel;
 // follow its changes (Panel sends the events), and the captions it announces.
 //
 // An announcement is spoken without the focus moving to the panel, the way a screen reader
-// speaks a desktop notification: for each, a new notification named by the caption shows. (Orca
+// speaks a desktop notification: for each, a new notification labelled by the caption shows. (Orca
 // speaks text and name changes only of the control with the focus, and not of labels at all; a
 // notification that shows it speaks whatever has the focus.) The notification names the panel as
 // its parent, but the panel does not list it among its children: a screen reader that reads the

@@ -71,6 +71,29 @@ QString singleLine(QString text) {
     return text;
 }
 
+// What the box keeps of a text inserted between head and tail: as many of its first whole
+// characters as the limit leaves room for, without line breaks.
+QString keptInsertion(const QString& head, const QString& text, const QString& tail, int limit) {
+    const QString inserted = singleLine(text);
+    const qsizetype start = head.size();
+    // The inserted text's character boundaries as they fall among the characters around it.
+    const QString whole = head + inserted + tail;
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, whole);
+    characters.setPosition(start);
+    qsizetype kept = 0;
+    for (qsizetype boundary = start; boundary <= start + inserted.size();
+         boundary = nextBoundary(characters, whole)) {
+        if (boundary < 0 || beyondLimit(head + inserted.left(boundary - start) + tail, limit)) {
+            break;
+        }
+        kept = boundary - start;
+        if (boundary == start + inserted.size()) {
+            break;
+        }
+    }
+    return inserted.left(kept);
+}
+
 } // namespace
 
 // Every change of the text passes here. QLineEdit's own limit, maxLength, counts UTF-16 code
@@ -109,26 +132,9 @@ public:
             }
         }
         const QString head = input.left(start);
-        const QString inserted = singleLine(input.mid(start, end - start));
         const QString tail = input.mid(end);
-
-        // The inserted text's character boundaries as they fall among the characters around it.
-        const QString whole = head + inserted + tail;
-        QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, whole);
-        characters.setPosition(start);
-        qsizetype kept = 0;
-        for (qsizetype boundary = start; boundary <= start + inserted.size();
-             boundary = nextBoundary(characters, whole)) {
-            if (boundary < 0 ||
-                beyondLimit(head + inserted.left(boundary - start) + tail, edit.characterLimit_)) {
-                break;
-            }
-            kept = boundary - start;
-            if (boundary == start + inserted.size()) {
-                break;
-            }
-        }
-        const QString keptText = inserted.left(kept);
+        const QString keptText =
+            keptInsertion(head, input.mid(start, end - start), tail, edit.characterLimit_);
         const QString result = head + keptText + tail;
         const bool fits = !beyondLimit(result, edit.characterLimit_);
         if (isEdit && !pairsWhole(result)) {
@@ -202,9 +208,20 @@ void Edit::setCharacterLimit(int limit) {
     }
 }
 
+// The text is cut to what the box keeps before QLineEdit sees it: QLineEdit tells an
+// accessibility client of an insertion before the box checks it, and taking a refused edit back
+// tells it nothing, so a client that inserted a text the limit cuts would hear of the whole text
+// in a box that holds only its first characters.
 void Edit::typeIn(const QString& text) {
+    const QString current = this->text();
+    const int from = hasSelectedText() ? selectionStart() : cursorPosition();
+    const int to = hasSelectedText() ? selectionEnd() : cursorPosition();
+    const QString kept = keptInsertion(current.left(from), text, current.mid(to), characterLimit_);
+    if (kept.isEmpty() && !text.isEmpty()) {
+        return; // nothing of it fits: the edit is refused whole, the selection left as it is
+    }
     ++editDepth_;
-    insert(text);
+    insert(kept);
     if (--editDepth_ == 0) {
         insertTheCutText();
     }

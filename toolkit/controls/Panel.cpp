@@ -49,9 +49,12 @@ void Panel::setText(const QString& text) {
         const QString previous = text_;
         text_ = text;
         update();
-        // A screen reader follows the caption: the name changes, and so does the text.
+        // A screen reader follows the caption: its text changes, and on Windows, where the
+        // caption is the panel's accessible name too, so does the name (RepeatedName.h).
+#ifdef Q_OS_WIN
         QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&nameChanged);
+#endif
         QAccessibleTextUpdateEvent textChanged(this, 0, previous, text);
         QAccessible::updateAccessibility(&textChanged);
     }

@@ -35,7 +35,8 @@ public:
     void setCharacterLimit(int limit);
 
     // As if the player had typed or pasted the text: it replaces the selection and is an edit of
-    // the undo history. Unlike QLineEdit::insert, a text the limit cuts is in the box on return.
+    // the undo history. Unlike QLineEdit::insert, a text the limit cuts is in the box on return,
+    // and an accessibility client is told only of the part the box keeps.
     void typeIn(const QString& text);
 
 protected:

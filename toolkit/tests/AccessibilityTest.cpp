@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <private/qguiapplication_p.h>
+#include <utility>
 #include <vector>
 
 #include <QAccessible>
@@ -57,6 +58,18 @@ struct GuessBox {
     QLabel prompt{QStringLiteral("Wählen Sie eine Zahl  zwischen 1 und 100:")};
     toolkit::Edit box;
 };
+
+// The name of a control whose name would repeat a text that a client reads of it anyway, its
+// own or its label's: none on AT-SPI, where Orca reads both, and the text on Windows, where
+// Narrator and NVDA read a control by its name.
+QString repeatedName(const QString& text) {
+#ifdef Q_OS_WIN
+    return text;
+#else
+    static_cast<void>(text);
+    return {};
+#endif
+}
 
 } // namespace
 
@@ -114,13 +127,109 @@ private:
     bool wasActive_;
 };
 
+// A box's text as a screen reader knows it from the text changes it is told of (as
+// AnnouncementWatch, the bridge's handler replaced while it lives): it starts from the text the
+// box holds and replays each insertion, removal and replacement. Every insertion it is told of
+// must be one that the box holds at the end, or the watch notes it as refused.
+class TextChangeWatch {
+public:
+    explicit TextChangeWatch(toolkit::Edit& box)
+        : platform_(QGuiApplicationPrivate::platformIntegration()->accessibility())
+        , previous_(QAccessible::installUpdateHandler(&TextChangeWatch::update))
+        , wasActive_(platform_->isActive()) {
+        state() = {&box, box.text(), {}};
+        platform_->setActive(true);
+    }
+    ~TextChangeWatch() {
+        platform_->setActive(wasActive_);
+        QAccessible::installUpdateHandler(previous_);
+        state() = {};
+    }
+    TextChangeWatch(const TextChangeWatch&) = delete;
+    TextChangeWatch& operator=(const TextChangeWatch&) = delete;
+
+    const QString& told() const { return state().told; }
+    // Each insertion told, by its position and text, in order.
+    const std::vector<std::pair<int, QString>>& insertions() const { return state().insertions; }
+
+private:
+    struct State {
+        QObject* box = nullptr;
+        QString told;
+        std::vector<std::pair<int, QString>> insertions;
+    };
+
+    static State& state() {
+        static State watched;
+        return watched;
+    }
+
+    static void update(QAccessibleEvent* event) {
+        State& watched = state();
+        if (event->object() != watched.box) {
+            return;
+        }
+        QString removed;
+        QString inserted;
+        int position = 0;
+        switch (event->type()) {
+        case QAccessible::TextInserted: {
+            const auto* insertion = static_cast<QAccessibleTextInsertEvent*>(event);
+            position = insertion->changePosition();
+            inserted = insertion->textInserted();
+            break;
+        }
+        case QAccessible::TextRemoved: {
+            const auto* removal = static_cast<QAccessibleTextRemoveEvent*>(event);
+            position = removal->changePosition();
+            removed = removal->textRemoved();
+            break;
+        }
+        case QAccessible::TextUpdated: {
+            const auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
+            position = update->changePosition();
+            removed = update->textRemoved();
+            inserted = update->textInserted();
+            break;
+        }
+        default:
+            return;
+        }
+        watched.told.replace(position, removed.size(), inserted);
+        if (!inserted.isEmpty()) {
+            watched.insertions.emplace_back(position, inserted);
+        }
+    }
+
+    QPlatformAccessibility* platform_;
+    QAccessible::UpdateHandler previous_;
+    bool wasActive_;
+};
+
+// What a notification says, read as a screen reader reads it: the text of the one static text
+// inside it, which labels it and has no name of its own; empty where it is not so.
+QString announcedText(QAccessibleInterface* notification) {
+    if (notification->childCount() != 1) {
+        return {};
+    }
+    QAccessibleInterface* text = notification->child(0);
+    const auto labels = notification->relations(QAccessible::Label);
+    if (text == nullptr || text->role() != QAccessible::StaticText ||
+        text->parent() != notification || notification->indexOfChild(text) != 0 ||
+        labels.size() != 1 || labels.front().first != text ||
+        !text->text(QAccessible::Name).isEmpty() || text->textInterface() == nullptr) {
+        return {};
+    }
+    return text->textInterface()->text(0, text->textInterface()->characterCount());
+}
+
 } // namespace
 
 class AccessibilityTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void aPanelIsStaticTextNamedByItsCaption() {
+    void aPanelIsStaticTextWithItsCaptionAsText() {
         toolkit::Panel panel;
         panel.setText(QStringLiteral("Die Zahl ist zu groß! :-("));
         panel.setToolTip(QStringLiteral("Das Ergebnis Ihres Tipps!"));
@@ -128,7 +237,7 @@ private slots:
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&panel);
         QVERIFY(accessible != nullptr);
         QCOMPARE(accessible->role(), QAccessible::StaticText);
-        QCOMPARE(accessible->text(QAccessible::Name), panel.text());
+        QCOMPARE(accessible->text(QAccessible::Name), repeatedName(panel.text()));
         QCOMPARE(accessible->text(QAccessible::Description), panel.toolTip());
         QAccessibleTextInterface* text = accessible->textInterface();
         QVERIFY(text != nullptr);
@@ -156,9 +265,9 @@ private slots:
         toolkit::Panel panel;
         panel.setText(before);
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&panel);
-        QCOMPARE(accessible->text(QAccessible::Name), before);
+        QCOMPARE(accessible->text(QAccessible::Name), repeatedName(before));
         panel.setText(after);
-        QCOMPARE(accessible->text(QAccessible::Name), after);
+        QCOMPARE(accessible->text(QAccessible::Name), repeatedName(after));
         QCOMPARE(accessible->textInterface()->characterCount(), after.size());
         QCOMPARE(accessible->textInterface()->text(0, static_cast<int>(after.size())), after);
     }
@@ -186,14 +295,17 @@ private slots:
                  text);
     }
 
-    void anEditBoxIsEditableTextNamedByItsLabel() {
+    void anEditBoxIsEditableTextLabelledByItsLabel() {
         GuessBox guess;
         guess.box.setText(QStringLiteral("50"));
         guess.box.selectAll();
 
         QAccessibleInterface* accessible = guess.accessible();
         QCOMPARE(accessible->role(), QAccessible::EditableText);
-        QCOMPARE(accessible->text(QAccessible::Name), guess.prompt.text());
+        QCOMPARE(accessible->text(QAccessible::Name), repeatedName(guess.prompt.text()));
+        const auto labels = accessible->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.front().first, QAccessible::queryAccessibleInterface(&guess.prompt));
         QCOMPARE(accessible->text(QAccessible::Description), guess.box.toolTip());
         QCOMPARE(accessible->text(QAccessible::Value), guess.box.text());
         QVERIFY(accessible->state().editable);
@@ -220,7 +332,9 @@ private slots:
     }
 
     // A screen reader's edits obey the box's rules as typing does; offsets outside the text and a
-    // read-only box change nothing.
+    // read-only box change nothing. What the screen reader is told of the change is what the box
+    // let in: the text changes it hears make up the text the box holds, and each insertion it
+    // hears is one the box holds.
     void aScreenReaderEditsAsThePlayerTypes_data() {
         QTest::addColumn<QString>("before");
         QTest::addColumn<bool>("readOnly");
@@ -234,6 +348,11 @@ private slots:
                                                << "500";
         QTest::newRow("replacing a range") << "123" << false << 1 << 2 << "9"
                                            << "193";
+        QTest::newRow("replacing a range past the length limit")
+            << "123" << false << 1 << 2 << "9876"
+            << "193";
+        QTest::newRow("nothing fits") << "123" << false << 3 << 3 << "4"
+                                      << "123";
         QTest::newRow("deleting a range") << "123" << false << 0 << 2 << ""
                                           << "3";
         QTest::newRow("line breaks are dropped") << "" << false << 0 << 0 << "4\n2"
@@ -262,9 +381,15 @@ private slots:
         guess.box.setText(before);
         guess.box.setReadOnly(readOnly);
 
+        const TextChangeWatch watch(guess.box);
         guess.accessible()->editableTextInterface()->replaceText(start, end, inserted);
         QCOMPARE(guess.box.text(), after);
         QCOMPARE(guess.accessible()->text(QAccessible::Value), after);
+        QCOMPARE(watch.told(), after);
+        for (const auto& [position, text] : watch.insertions()) {
+            QVERIFY2(after.mid(position, text.size()) == text,
+                     qPrintable(QStringLiteral("told of %1 at %2").arg(text).arg(position)));
+        }
     }
 
     // Where a character lies and which character lies at a point agree, character by character
@@ -299,8 +424,11 @@ private slots:
     }
 
     // The notification that speaks a caption names the panel as its parent while it is the
-    // latest, but the panel does not list it: in the tree only the panel carries the caption. The
-    // next one takes its place, an emptied caption takes it back, and none outlives the panel.
+    // latest, but the panel does not list it: in the tree only the panel carries the caption. It
+    // holds the caption once, as the text of the one static text inside it, which labels it; the
+    // notification's own name is empty (a screen reader leaves a label whose text the name holds
+    // off the braille line). The next one takes its place, an emptied caption takes it back, and
+    // none outlives the panel.
     void anAnnouncementIsANotificationOfThePanelOutsideItsChildren() {
         auto panel = std::make_unique<toolkit::Panel>();
         panel->setText(QStringLiteral("Die Zahl ist zu klein! :-("));
@@ -314,18 +442,21 @@ private slots:
         QAccessibleInterface* first = watch.latest();
         QVERIFY(first != nullptr);
         QCOMPARE(first->role(), QAccessible::Notification);
-        QCOMPARE(first->text(QAccessible::Name), panel->text());
+        QCOMPARE(first->text(QAccessible::Name), QString());
         QCOMPARE(first->parent(), accessible);
         QCOMPARE(accessible->childCount(), 0);
         QCOMPARE(accessible->indexOfChild(first), -1);
+        QCOMPARE(announcedText(first), panel->text());
         const QAccessible::Id firstId = QAccessible::uniqueId(first);
+        const QAccessible::Id firstTextId = QAccessible::uniqueId(first->child(0));
 
         panel->setText(QStringLiteral("Das ist richtig! :-)"));
         accessible->announceCaption();
         QCOMPARE(QAccessible::accessibleInterface(firstId), nullptr);
+        QCOMPARE(QAccessible::accessibleInterface(firstTextId), nullptr);
         QAccessibleInterface* second = watch.latest();
         QVERIFY(second != nullptr);
-        QCOMPARE(second->text(QAccessible::Name), QStringLiteral("Das ist richtig! :-)"));
+        QCOMPARE(announcedText(second), QStringLiteral("Das ist richtig! :-)"));
         const QAccessible::Id secondId = QAccessible::uniqueId(second);
 
         panel->setText(QString());

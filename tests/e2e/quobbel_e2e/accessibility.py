@@ -115,6 +115,10 @@ class Node:
         """Replaces the whole text through the EditableText interface."""
         self._accessible.queryEditableText().setTextContents(text)
 
+    def insert_text(self, offset, text):
+        """Inserts text at offset through the EditableText interface."""
+        self._accessible.queryEditableText().insertText(offset, text, len(text))
+
     def text_at(self, offset, boundary):
         """The text at offset by a boundary ("word" or "line") and its start and end."""
         kind = {"word": _pyatspi.TEXT_BOUNDARY_WORD_START,
@@ -221,6 +225,7 @@ class EventRecording:
                 "source_role": source_role,
                 "data": event.any_data if isinstance(event.any_data, (str, int)) else None,
                 "detail1": event.detail1,
+                "detail2": event.detail2,
                 "source": Node(event.source) if event.source is not None else None,
             }
         )

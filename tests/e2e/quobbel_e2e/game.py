@@ -134,7 +134,7 @@ class Game:
     # Controls of the main window, found the way a screen reader finds them
 
     def heading(self):
-        return self._control(lambda n: n.name == CAPTION, "the heading")
+        return self._control(lambda n: n.role == "label" and n.text == CAPTION, "the heading")
 
     def prompt(self):
         return self._control(lambda n: n.role == "label" and n.name == PROMPT, "the prompt")
@@ -218,7 +218,7 @@ class Game:
         wait_until_equal(lambda: box.text, text, "the typed guess in the box")
         self.x.key(*confirm)
         self.tab_round_to_guess_box()
-        return self.result_panel().name
+        return self.result_panel().text
 
     def find_secret_by_halving(self, confirms=(("Return",),)):
         """Plays a round to its end by halving the range that is left, confirming the guesses

@@ -4,13 +4,14 @@
 """Runs Debian's Orca as /usr/bin/orca does, with two differences for a test desktop:
 
 - Everything Orca speaks is also written to SPEECH_LOG, one JSON string per utterance and line,
-  as it is handed to the speech server. It is Orca's own record of its speech: the logger
-  "speech" that Orca keeps for its regression tests.
+  as it is handed to the speech server, and every line it puts on the braille display to
+  BRAILLE_LOG in the same way. They are Orca's own records of its output: the loggers "speech"
+  and "braille" that Orca keeps for its regression tests.
 - It starts although the desktop of another test may run an Orca of the same user: /usr/bin/orca
   refuses to start while any process of the user is called "orca", which keeps two screen readers
   from speaking in one session; each test desktop is a session of its own.
 
-    run_orca.py SPEECH_LOG [Orca's own arguments]
+    run_orca.py SPEECH_LOG BRAILLE_LOG [Orca's own arguments]
 """
 
 import json
@@ -34,7 +35,9 @@ class JsonLines(logging.Handler):
 
 def main():
     speech_log = sys.argv.pop(1)
+    braille_log = sys.argv.pop(1)
     logging.getLogger("speech").addHandler(JsonLines(speech_log))
+    logging.getLogger("braille").addHandler(JsonLines(braille_log))
 
     command = types.ModuleType("orca_command")
     command.__file__ = ORCA

@@ -3,7 +3,8 @@
 
 """Debian's screen reader Orca on a test desktop, run as a blind player runs it: started before
 the game, speaking through speech-dispatcher and espeak-ng, here into libao's null driver, which
-plays nothing. What Orca spoke is read from its own record of its speech (see run_orca.py).
+plays nothing. What Orca spoke and what it put on the braille display are read from its own
+records of its output (see run_orca.py).
 
 Orca speaks English here (the C locale), so that its own words ("frame", "selected") are the
 same on every machine; the program's texts are its own either way."""
@@ -23,6 +24,9 @@ ORCA_IS_ON = "Screen reader on."
 
 # One record of Orca's speech log: the utterance in quotes, then what Orca notes about the voice.
 _RECORD = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)?(?: ?\{.*\})?", re.S)
+# One record of Orca's braille log that holds a whole line (the next record is the part of it
+# that fits on the display).
+_BRAILLE_LINE = re.compile(r"BRAILLE LINE:  '(.*)'", re.S)
 
 _LOCALE_SETTINGS = ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LC_CTYPE")
 
@@ -55,10 +59,8 @@ class ScreenReader:
         self._desktop = desktop
         # A fresh profile for each: preferences, speech server settings and speech log.
         self._folder = Path(tempfile.mkdtemp(prefix="screen-reader-", dir=desktop.folder))
-        self._speech_log = self._folder / "speech.jsonl"
-        self._speech_log.touch()
-        self._read_up_to = 0
-        self._spoken = []
+        self._speech = _OrcaLog(self._folder / "speech.jsonl", _RECORD)
+        self._braille = _OrcaLog(self._folder / "braille.jsonl", _BRAILLE_LINE)
 
         env = {k: v for k, v in desktop.env.items() if k not in _LOCALE_SETTINGS}
         env["LANG"] = "C.UTF-8"
@@ -105,7 +107,8 @@ class ScreenReader:
         with open(self._folder / "orca.log", "wb") as log:
             self._orca = self._desktop.processes.start(
                 [sys.executable, str(Path(__file__).with_name("run_orca.py")),
-                 str(self._speech_log), "--user-prefs", str(preferences)],
+                 str(self._speech.path), str(self._braille.path), "--user-prefs",
+                 str(preferences)],
                 env=env, stdin=subprocess.DEVNULL, stdout=log, stderr=log,
             )
 
@@ -117,36 +120,43 @@ class ScreenReader:
     def spoken(self):
         """Every utterance Orca has handed to the speech server so far, in order, without the
         blanks around it (Orca speaks a key as "return " with one)."""
-        with open(self._speech_log, "rb") as log:
-            log.seek(self._read_up_to)
-            data = log.read()
-        complete = data[: data.rfind(b"\n") + 1]
-        self._read_up_to += len(complete)
-        for line in complete.splitlines():
-            record = _RECORD.fullmatch(json.loads(line))
-            if record:
-                self._spoken.append(record.group(1).strip())
-        return list(self._spoken)
+        return [utterance.strip() for utterance in self._speech.records()]
+
+    def brailled(self):
+        """Every line Orca has put on the braille display so far, in order, as it wrote it (a
+        line Orca's braille for a text field ends in " $l")."""
+        return self._braille.records()
 
     def mark(self):
         """Where the next utterance will be in spoken()."""
         return len(self.spoken())
 
+    def braille_mark(self):
+        """Where the next braille line will be in brailled()."""
+        return len(self.brailled())
+
     def wait_for(self, matches, what, since, timeout=DEFAULT_TIMEOUT):
         """Waits until Orca has said something that matches (an utterance at or after since);
         returns where the first such utterance is in spoken()."""
+        return self._wait(self.spoken, "said", matches, what, since, timeout)
 
+    def wait_for_braille(self, matches, what, since, timeout=DEFAULT_TIMEOUT):
+        """Waits until Orca has put a line on the braille display that matches (at or after
+        since); returns where the first such line is in brailled()."""
+        return self._wait(self.brailled, "brailled", matches, what, since, timeout)
+
+    def _wait(self, records, verb, matches, what, since, timeout):
         def found():
             if self._orca.poll() is not None:
                 raise AssertionError(f"Orca ended with {self._orca.returncode}; "
                                      f"{self._desktop.logs()}")
-            spoken = self.spoken()
-            return next((i + 1 for i in range(since, len(spoken)) if matches(spoken[i])), None)
+            so_far = records()
+            return next((i + 1 for i in range(since, len(so_far)) if matches(so_far[i])), None)
 
         try:
             return wait_for(found, what, timeout) - 1
         except AssertionError as error:
-            raise AssertionError(f"{error}; Orca said: {self.spoken()[since:]!r}") from None
+            raise AssertionError(f"{error}; Orca {verb}: {records()[since:]!r}") from None
 
     def wait_to_say(self, utterances, since, what):
         """Waits until Orca has said these utterances in this order, each one whole, other
@@ -156,3 +166,27 @@ class ScreenReader:
             position = self.wait_for(lambda said, u=utterance: said == u,
                                      f"{what}: {utterance!r}", position) + 1
         return position - 1
+
+
+class _OrcaLog:
+    """One of Orca's records of its output as run_orca.py writes it, read as it grows: the text of
+    each record that matches the pattern."""
+
+    def __init__(self, path, pattern):
+        self.path = path
+        self.path.touch()
+        self._pattern = pattern
+        self._read_up_to = 0
+        self._records = []
+
+    def records(self):
+        with open(self.path, "rb") as log:
+            log.seek(self._read_up_to)
+            data = log.read()
+        complete = data[: data.rfind(b"\n") + 1]
+        self._read_up_to += len(complete)
+        for line in complete.splitlines():
+            record = self._pattern.fullmatch(json.loads(line))
+            if record:
+                self._records.append(record.group(1))
+        return list(self._records)
