@@ -136,9 +136,9 @@ class WaylandTest(WaylandTestCase):
                 self.x.key("Return")
                 panel = game.result_panel()
                 try:
-                    wait_for(lambda: panel.name in ANSWERS, "an answer to the guess typed at once")
+                    wait_for(lambda: panel.text in ANSWERS, "an answer to the guess typed at once")
                 except AssertionError:
-                    self.fail(f"no answer: the box holds {box.text!r}, the panel {panel.name!r}")
+                    self.fail(f"no answer: the box holds {box.text!r}, the panel {panel.text!r}")
                 self.assertEqual(box.text, "50")
                 if title == ERROR_TITLE:
                     # Read last: wl-paste takes weston's keyboard for a moment.
