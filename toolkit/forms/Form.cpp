@@ -3,6 +3,7 @@
 
 #include "Form.h"
 
+#include "ApplicationWindow.h"
 #include "ButtonFaceBackground.h"
 #include "DialogKeys.h"
 #include "FirstPaintPreparation.h"
@@ -126,6 +127,9 @@ void Form::setVisible(bool visible) {
 }
 
 void Form::showEvent(QShowEvent* event) {
+    // Sent before the window system shows the window: owned from the start, it gets no taskbar
+    // button of its own.
+    ownByApplicationWindow(*this);
     placement_->shown();
     QWidget::showEvent(event);
 }
