@@ -10,6 +10,9 @@
 //     window_probe.exe --clipboard-sequence
 //     window_probe.exe --uia-request CAPTION
 //     window_probe.exe --hold-clipboard
+//     window_probe.exe --top-level PROGRAM
+//     window_probe.exe --minimize CAPTION
+//     window_probe.exe --restore CAPTION
 //
 // The first prints one line "found=0" when no visible top-level window has exactly that caption
 // (or, for a CAPTION that ends with "*", one that starts with what comes before it), else
@@ -30,11 +33,19 @@
 // within ten seconds), and nothing more. With --hold-clipboard it opens the clipboard, as a
 // program does to read or write it, prints "held=1" (or "held=0" if it could not) and keeps it
 // open until its standard input ends or gives it a line, so that no other program can open it.
+// With --top-level it prints one line for each top-level window of the running program whose file
+// is named PROGRAM (the name alone, in any case), visible or not, in Windows' order from the top:
+// a JSON object with "text" (GetWindowText), "owner" (the owner's text, null for an unowned
+// window), "visible", "iconic", "tool" (WS_EX_TOOLWINDOW), "appWindow" (WS_EX_APPWINDOW),
+// "width" and "height" (its rectangle's, GetWindowRect) and "foreground". --minimize and --restore
+// post the visible window of that caption WM_SYSCOMMAND with SC_MINIMIZE or SC_RESTORE, as its
+// minimise box and a taskbar button do, and print "found=0" or "found=1".
 
 #include "Utf8.h"
 
 #include <cstdio>
 #include <cwchar>
+#include <cwctype>
 #include <string>
 #include <string_view>
 #include <windows.h>
@@ -115,6 +126,77 @@ BOOL CALLBACK printScrollBars(HWND control, LPARAM) {
     return TRUE;
 }
 
+// A text as a JSON string.
+std::string jsonString(const std::wstring& text) {
+    std::string quoted = "\"";
+    for (const char c : utf8(text)) {
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+            quoted += escaped;
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + '"';
+}
+
+// The file name of the program that made a window, without its folder.
+std::wstring programOf(HWND window) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    const HANDLE handle = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process);
+    if (handle == nullptr) {
+        return {};
+    }
+    wchar_t path[MAX_PATH] = {};
+    DWORD size = MAX_PATH;
+    const bool named = QueryFullProcessImageNameW(handle, 0, path, &size) != 0;
+    CloseHandle(handle);
+    if (!named) {
+        return {};
+    }
+    const std::wstring_view full(path, size);
+    const std::size_t slash = full.find_last_of(L"\\/");
+    return std::wstring(slash == std::wstring_view::npos ? full : full.substr(slash + 1));
+}
+
+bool sameName(std::wstring_view a, std::wstring_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (std::towlower(a[i]) != std::towlower(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+BOOL CALLBACK printTopLevel(HWND window, LPARAM data) {
+    if (!sameName(programOf(window), reinterpret_cast<const wchar_t*>(data))) {
+        return TRUE;
+    }
+    const HWND owner = GetWindow(window, GW_OWNER);
+    const LONG_PTR exStyle = GetWindowLongPtrW(window, GWL_EXSTYLE);
+    const auto flag = [](bool set) { return set ? "true" : "false"; };
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    std::printf("{\"text\": %s, \"owner\": %s, \"visible\": %s, \"iconic\": %s, "
+                "\"tool\": %s, \"appWindow\": %s, \"width\": %ld, "
+                "\"height\": %ld, \"foreground\": %s}\n",
+                jsonString(captionOf(window)).c_str(),
+                owner != nullptr ? jsonString(captionOf(owner)).c_str() : "null",
+                flag(IsWindowVisible(window) != 0), flag(IsIconic(window) != 0),
+                flag((exStyle & WS_EX_TOOLWINDOW) != 0), flag((exStyle & WS_EX_APPWINDOW) != 0),
+                rect.right - rect.left, rect.bottom - rect.top,
+                flag(window == GetForegroundWindow()));
+    return TRUE;
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -133,17 +215,31 @@ int wmain(int argc, wchar_t** argv) {
         }
         return 0;
     }
+    if (argc == 3 && std::wcscmp(argv[1], L"--top-level") == 0) {
+        EnumWindows(printTopLevel, reinterpret_cast<LPARAM>(argv[2]));
+        return 0;
+    }
+    const bool minimize = argc == 3 && std::wcscmp(argv[1], L"--minimize") == 0;
+    const bool restore = argc == 3 && std::wcscmp(argv[1], L"--restore") == 0;
     const bool controls = argc == 3 && std::wcscmp(argv[1], L"--controls") == 0;
     const bool scrollBars = argc == 3 && std::wcscmp(argv[1], L"--scroll-bars") == 0;
     const bool uiaRequest = argc == 3 && std::wcscmp(argv[1], L"--uia-request") == 0;
-    if (argc != 2 && !controls && !scrollBars && !uiaRequest) {
-        std::fputs("usage: window_probe [--controls | --scroll-bars | --uia-request] CAPTION | "
-                   "--clipboard-sequence\n",
+    if (argc != 2 && !controls && !scrollBars && !uiaRequest && !minimize && !restore) {
+        std::fputs("usage: window_probe [--controls | --scroll-bars | --uia-request | --minimize "
+                   "| --restore] CAPTION | --top-level PROGRAM | --clipboard-sequence | "
+                   "--hold-clipboard\n",
                    stderr);
         return 2;
     }
     Search search{argv[argc - 1], nullptr};
     EnumWindows(matchCaption, reinterpret_cast<LPARAM>(&search));
+    if (minimize || restore) {
+        if (search.found != nullptr) {
+            PostMessageW(search.found, WM_SYSCOMMAND, minimize ? SC_MINIMIZE : SC_RESTORE, 0);
+        }
+        std::printf("found=%d\n", search.found != nullptr ? 1 : 0);
+        return 0;
+    }
     if (uiaRequest) {
         if (search.found == nullptr) {
             std::printf("found=0\n");
