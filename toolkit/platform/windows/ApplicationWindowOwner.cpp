@@ -30,7 +30,7 @@ public:
 
     HWND hwnd() const { return reinterpret_cast<HWND>(winId()); }
     void showWithoutActivating();
-    void showMinimizedWithoutActivating(QWidget& form);
+    void showMinimizedUntilRestored(QWidget& form);
     void setMainForm(QWidget& form) { mainForm_ = &form; }
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
@@ -96,7 +96,7 @@ void ApplicationWindowPrivate::showWithoutActivating() {
     setVisible(true);
 }
 
-void ApplicationWindowPrivate::showMinimizedWithoutActivating(QWidget& form) {
+void ApplicationWindowPrivate::showMinimizedUntilRestored(QWidget& form) {
     // Shown minimised for the first time, Qt's windows plugin uses SW_SHOWMINNOACTIVE, which leaves
     // the active window so. The form shows once the application window is restored.
     formToShow_ = &form;
@@ -183,7 +183,7 @@ void ApplicationWindow::showMainForm(QWidget& form, ShowCommand command) {
         form.showMaximized();
         break;
     case ShowCommand::MinimizedNoActivate:
-        d->showMinimizedWithoutActivating(form);
+        d->showMinimizedUntilRestored(form);
         break;
     case ShowCommand::Normal:
         d->showWithoutActivating();
