@@ -13,6 +13,7 @@
 //     window_probe.exe --top-level PROGRAM
 //     window_probe.exe --minimize CAPTION
 //     window_probe.exe --restore CAPTION
+//     window_probe.exe --close CAPTION
 //
 // The first prints one line "found=0" when no visible top-level window has exactly that caption
 // (or, for a CAPTION that ends with "*", one that starts with what comes before it), else
@@ -37,9 +38,10 @@
 // is named PROGRAM (the name alone, in any case), visible or not, in Windows' order from the top:
 // a JSON object with "text" (GetWindowText), "owner" (the owner's text, null for an unowned
 // window), "visible", "iconic", "tool" (WS_EX_TOOLWINDOW), "appWindow" (WS_EX_APPWINDOW),
-// "width" and "height" (its rectangle's, GetWindowRect) and "foreground". --minimize and --restore
-// post the visible window of that caption WM_SYSCOMMAND with SC_MINIMIZE or SC_RESTORE, as its
-// minimise box and a taskbar button do, and print "found=0" or "found=1".
+// "width" and "height" (its rectangle's, GetWindowRect) and "foreground". --minimize, --restore
+// and --close post the visible window of that caption WM_SYSCOMMAND with SC_MINIMIZE, SC_RESTORE
+// or SC_CLOSE, as its minimise box, a taskbar button and the close entry of the button's menu do,
+// and print "found=0" or "found=1".
 
 #include "Utf8.h"
 
@@ -221,21 +223,23 @@ int wmain(int argc, wchar_t** argv) {
     }
     const bool minimize = argc == 3 && std::wcscmp(argv[1], L"--minimize") == 0;
     const bool restore = argc == 3 && std::wcscmp(argv[1], L"--restore") == 0;
+    const bool close = argc == 3 && std::wcscmp(argv[1], L"--close") == 0;
     const bool controls = argc == 3 && std::wcscmp(argv[1], L"--controls") == 0;
     const bool scrollBars = argc == 3 && std::wcscmp(argv[1], L"--scroll-bars") == 0;
     const bool uiaRequest = argc == 3 && std::wcscmp(argv[1], L"--uia-request") == 0;
-    if (argc != 2 && !controls && !scrollBars && !uiaRequest && !minimize && !restore) {
+    if (argc != 2 && !controls && !scrollBars && !uiaRequest && !minimize && !restore && !close) {
         std::fputs("usage: window_probe [--controls | --scroll-bars | --uia-request | --minimize "
-                   "| --restore] CAPTION | --top-level PROGRAM | --clipboard-sequence | "
+                   "| --restore | --close] CAPTION | --top-level PROGRAM | --clipboard-sequence | "
                    "--hold-clipboard\n",
                    stderr);
         return 2;
     }
     Search search{argv[argc - 1], nullptr};
     EnumWindows(matchCaption, reinterpret_cast<LPARAM>(&search));
-    if (minimize || restore) {
+    if (minimize || restore || close) {
+        const WPARAM command = minimize ? SC_MINIMIZE : restore ? SC_RESTORE : SC_CLOSE;
         if (search.found != nullptr) {
-            PostMessageW(search.found, WM_SYSCOMMAND, minimize ? SC_MINIMIZE : SC_RESTORE, 0);
+            PostMessageW(search.found, WM_SYSCOMMAND, command, 0);
         }
         std::printf("found=%d\n", search.found != nullptr ? 1 : 0);
         return 0;

@@ -259,6 +259,15 @@ class PortableTest(unittest.TestCase):
         self.wine.wait_until_gone(title)
         self.wine.wait_for_focus(window)
 
+    def test_the_taskbar_buttons_close_entry_ends_the_game(self):
+        """The close entry of the button's menu, sent to the application window, closes the main
+        window as its close box does, and the program ends with 0."""
+        process, window = self.start()
+        self.wine.wait_for_focus(window)
+        self.wine.system_command("close", TITLE)
+        self.wine.wait_until_gone(CAPTION)
+        self.assertEqual(process.wait(timeout=30), 0)
+
     def top_level_named(self, program, text):
         return [w for w in self.wine.top_level_windows(program) if w["text"] == text]
 

@@ -188,8 +188,9 @@ class WineDesktop:
                 if w["visible"] and not w["tool"] and (w["owner"] is None or w["appWindow"])]
 
     def system_command(self, command, caption):
-        """Posts the visible window of that caption SC_MINIMIZE ("minimize") or SC_RESTORE
-        ("restore"), as its minimise box and a taskbar button do."""
+        """Posts the visible window of that caption SC_MINIMIZE ("minimize"), SC_RESTORE
+        ("restore") or SC_CLOSE ("close"), as its minimise box, a taskbar button and the close
+        entry of the button's menu do."""
         line = self.output(required("QUOBBEL_WINDOW_PROBE"), f"--{command}", caption).strip()
         if line != "found=1":
             raise AssertionError(f"no visible window {caption!r} to {command}")
