@@ -155,7 +155,8 @@ class PortableTest(unittest.TestCase):
                  "the game to be Windows' foreground window")
         # The application window beneath it is neither maximised nor minimised.
         application = self.wine.window_state(TITLE)
-        self.assertEqual((application["iconic"], application["zoomed"]), ("0", "0"), application)
+        self.assertEqual((application["found"], application.get("iconic"),
+                          application.get("zoomed")), ("1", "0", "0"), application)
         maximized = {"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"}
         wait_for(lambda: maximized <= self.x.net_wm_state(window), "the window maximised")
         self.wine.wait_for_focus(window)

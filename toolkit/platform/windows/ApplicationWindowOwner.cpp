@@ -62,8 +62,8 @@ ApplicationWindowPrivate::ApplicationWindowPrivate(const QString& title) {
              Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);
     setTitle(title);
     create();
-    // Set on the made window: Qt's windows plugin gives a window made after it the icon it was
-    // given only as that changes, and Windows would give the taskbar button the class's icon.
+    // Given to the made window, so that Qt's windows plugin hands it to Windows (WM_SETICON) for
+    // the taskbar button, which would otherwise show the window class's icon.
     setIcon(QGuiApplication::windowIcon());
     // Without area, in the middle of the primary screen, where the taskbar's animations of its
     // minimising and restoring start and end. Qt makes a window of no size its default size, so
@@ -106,10 +106,9 @@ void ApplicationWindowPrivate::showMinimizedUntilRestored(QWidget& form) {
 
 bool ApplicationWindowPrivate::event(QEvent* event) {
     // The close entry of the taskbar button's menu closes the main form, which ends the program.
-    if (event->type() == QEvent::Close && (mainForm_ || formToShow_)) {
+    if (event->type() == QEvent::Close && mainForm_) {
         event->ignore();
-        QWidget* form = mainForm_ ? mainForm_.data() : formToShow_.data();
-        form->close();
+        mainForm_->close();
         return true;
     }
     return QWindow::event(event);
