@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 
+#include <QGuiApplication>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -41,7 +42,9 @@ void closeThe(TForm1* form, const QString& how) {
         // What the close box, Alt+F4 and the taskbar's close entry ask of the window.
         form->windowHandle()->close();
     } else if (how.startsWith(QLatin1String("shown-as-"))) {
-        if (form->windowState() != expectedState(how.mid(9))) {
+        // Not shown, it waits for the application window, whose state shown() has checked.
+        const bool waitsForTheApplicationWindow = !form->isVisible();
+        if (!waitsForTheApplicationWindow && form->windowState() != expectedState(how.mid(9))) {
             std::_Exit(shownOtherwise);
         }
         form->close();
@@ -62,8 +65,32 @@ void closeThe(TForm1* form, const QString& how) {
     }
 }
 
-// The window is on the screen as the show command asked: exposed, or minimised.
-bool shown(const TForm1* form) {
+#ifdef Q_OS_WIN
+// The application's own window, which on Windows carries the taskbar button: the visible
+// top-level window with the application title as its text.
+const QWindow* applicationWindow() {
+    for (const QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (window->isVisible() && window->title() == QCoreApplication::applicationName()) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+#endif
+
+// The window is on the screen as the show command asked: exposed, or minimised. On Windows a
+// program started minimised is its application window minimised, and the main window waits,
+// not shown, until that is restored.
+bool shown(const TForm1* form, const QString& how) {
+#ifdef Q_OS_WIN
+    if (how == QLatin1String("shown-as-minimized")) {
+        const QWindow* application = applicationWindow();
+        return !form->isVisible() && application != nullptr &&
+               application->windowState() == Qt::WindowMinimized;
+    }
+#else
+    static_cast<void>(how);
+#endif
     const QWindow* window = form->windowHandle();
     return window != nullptr && window->isVisible() &&
            (window->isExposed() || form->windowState().testFlag(Qt::WindowMinimized));
@@ -77,7 +104,7 @@ int main(int argc, char** argv) {
     const QString how = QString::fromLocal8Bit(argc > 1 ? argv[1] : "");
     // Once the event loop runs, the test waits for the window to be shown, then acts.
     QTimer::singleShot(0, form, [form, how] {
-        if (!QTest::qWaitFor([form] { return shown(form); })) {
+        if (!QTest::qWaitFor([form, how] { return shown(form, how); })) {
             std::_Exit(shownOtherwise);
         }
         closeThe(form, how);

@@ -14,7 +14,10 @@
 //     window_probe.exe --dpi-change DPI CAPTION
 //     window_probe.exe --hold-file PATH
 //     window_probe.exe --maximize CAPTION
+//     window_probe.exe --top-level PROGRAM
+//     window_probe.exe --minimize CAPTION
 //     window_probe.exe --restore CAPTION
+//     window_probe.exe --close CAPTION
 //
 // The first prints one line "found=0" when no visible top-level window has exactly that caption
 // (or, for a CAPTION that ends with "*", one that starts with what comes before it), else
@@ -47,14 +50,21 @@
 // suggested window rectangle, at the window's top left; both point into memory of the window's
 // own process, as Windows' do. It prints "found=0" or "found=1 asked=WxH" (the suggested size)
 // and then the --geometry fields once the window has handled both.
-// With --maximize and --restore it sends the window the system command that its maximise box (or
-// its system menu's "Wiederherstellen") sends, SC_MAXIMIZE or SC_RESTORE, and prints "found=0" or
-// "found=1", and nothing more.
+// With --top-level it prints one line for each top-level window of the running program whose file
+// is named PROGRAM (the name alone, in any case), visible or not, in Windows' order from the top:
+// a JSON object with "text" (GetWindowText), "owner" (the owner's text, null for an unowned
+// window), "visible", "iconic", "tool" (WS_EX_TOOLWINDOW), "appWindow" (WS_EX_APPWINDOW),
+// "width" and "height" (its rectangle's, GetWindowRect) and "foreground". --maximize, --minimize,
+// --restore and --close post the visible window of that caption WM_SYSCOMMAND with SC_MAXIMIZE,
+// SC_MINIMIZE, SC_RESTORE or SC_CLOSE, as its maximise and minimise boxes, its system menu's
+// "Wiederherstellen", a taskbar button and the close entry of the button's menu do, and print
+// "found=0" or "found=1", and nothing more.
 
 #include "Utf8.h"
 
 #include <cstdio>
 #include <cwchar>
+#include <cwctype>
 #include <string>
 #include <string_view>
 #include <windows.h>
@@ -215,6 +225,77 @@ int changeDpi(HWND window, int dpi) {
     return code;
 }
 
+// A text as a JSON string.
+std::string jsonString(const std::wstring& text) {
+    std::string quoted = "\"";
+    for (const char c : utf8(text)) {
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+            quoted += escaped;
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + '"';
+}
+
+// The file name of the program that made a window, without its folder.
+std::wstring programOf(HWND window) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    const HANDLE handle = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process);
+    if (handle == nullptr) {
+        return {};
+    }
+    wchar_t path[MAX_PATH] = {};
+    DWORD size = MAX_PATH;
+    const bool named = QueryFullProcessImageNameW(handle, 0, path, &size) != 0;
+    CloseHandle(handle);
+    if (!named) {
+        return {};
+    }
+    const std::wstring_view full(path, size);
+    const std::size_t slash = full.find_last_of(L"\\/");
+    return std::wstring(slash == std::wstring_view::npos ? full : full.substr(slash + 1));
+}
+
+bool sameName(std::wstring_view a, std::wstring_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (std::towlower(a[i]) != std::towlower(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+BOOL CALLBACK printTopLevel(HWND window, LPARAM data) {
+    if (!sameName(programOf(window), reinterpret_cast<const wchar_t*>(data))) {
+        return TRUE;
+    }
+    const HWND owner = GetWindow(window, GW_OWNER);
+    const LONG_PTR exStyle = GetWindowLongPtrW(window, GWL_EXSTYLE);
+    const auto flag = [](bool set) { return set ? "true" : "false"; };
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    std::printf("{\"text\": %s, \"owner\": %s, \"visible\": %s, \"iconic\": %s, "
+                "\"tool\": %s, \"appWindow\": %s, \"width\": %ld, "
+                "\"height\": %ld, \"foreground\": %s}\n",
+                jsonString(captionOf(window)).c_str(),
+                owner != nullptr ? jsonString(captionOf(owner)).c_str() : "null",
+                flag(IsWindowVisible(window) != 0), flag(IsIconic(window) != 0),
+                flag((exStyle & WS_EX_TOOLWINDOW) != 0), flag((exStyle & WS_EX_APPWINDOW) != 0),
+                rect.right - rect.left, rect.bottom - rect.top,
+                flag(window == GetForegroundWindow()));
+    return TRUE;
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -231,6 +312,10 @@ int wmain(int argc, wchar_t** argv) {
         if (held) {
             CloseClipboard();
         }
+        return 0;
+    }
+    if (argc == 3 && std::wcscmp(argv[1], L"--top-level") == 0) {
+        EnumWindows(printTopLevel, reinterpret_cast<LPARAM>(argv[2]));
         return 0;
     }
     if (argc == 3 && std::wcscmp(argv[1], L"--hold-file") == 0) {
@@ -252,13 +337,17 @@ int wmain(int argc, wchar_t** argv) {
     const bool dpiChange = argc == 4 && std::wcscmp(argv[1], L"--dpi-change") == 0;
     const int dpi = dpiChange ? static_cast<int>(std::wcstol(argv[2], nullptr, 10)) : 0;
     const bool maximize = argc == 3 && std::wcscmp(argv[1], L"--maximize") == 0;
+    const bool minimize = argc == 3 && std::wcscmp(argv[1], L"--minimize") == 0;
     const bool restore = argc == 3 && std::wcscmp(argv[1], L"--restore") == 0;
+    const bool close = argc == 3 && std::wcscmp(argv[1], L"--close") == 0;
+    const bool systemCommand = maximize || minimize || restore || close;
     if ((argc != 2 && !controls && !scrollBars && !uiaRequest && !geometry && !dpiChange &&
-         !maximize && !restore) ||
+         !systemCommand) ||
         (dpiChange && dpi <= 0)) {
         std::fputs("usage: window_probe [--controls | --scroll-bars | --uia-request | --geometry | "
-                   "--dpi-change DPI | --maximize | --restore] CAPTION | --clipboard-sequence | "
-                   "--hold-clipboard | --hold-file PATH\n",
+                   "--dpi-change DPI | --maximize | --minimize | --restore | --close] CAPTION | "
+                   "--top-level PROGRAM | --clipboard-sequence | --hold-clipboard | "
+                   "--hold-file PATH\n",
                    stderr);
         return 2;
     }
@@ -288,10 +377,15 @@ int wmain(int argc, wchar_t** argv) {
         std::printf("found=1 answered=%d\n", answered != 0 ? 1 : 0);
         return 0;
     }
-    if (maximize || restore) {
+    if (systemCommand) {
+        const WPARAM command = maximize   ? SC_MAXIMIZE
+                               : minimize ? SC_MINIMIZE
+                               : restore  ? SC_RESTORE
+                                          : SC_CLOSE;
         if (search.found != nullptr) {
-            // As the box and the menu send it: posted, so that the window does it in its own time.
-            PostMessageW(search.found, WM_SYSCOMMAND, maximize ? SC_MAXIMIZE : SC_RESTORE, 0);
+            // As the boxes and the menus send it: posted, so that the window does it in its own
+            // time.
+            PostMessageW(search.found, WM_SYSCOMMAND, command, 0);
         }
         std::printf("found=%d\n", search.found != nullptr ? 1 : 0);
         return 0;

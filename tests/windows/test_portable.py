@@ -19,6 +19,8 @@ RESULT_PANEL = (8, 112, 353, 49)
 # The title comes from the program file's name: a copy named so shows it on its error boxes.
 PROGRAM = "SPIEL.EXE"
 TITLE = "Spiel"
+# The program under its own name and as a copy named beyond ASCII, and the titles they give.
+NAMED_COPIES = [("pQuobbel1.exe", "pquobbel1"), ("ZÄHLEN.EXE", "Zählen")]
 NOTEPAD = "Untitled - Notepad"
 # GetWindowPlacement's show commands (winuser.h).
 SW_SHOWNORMAL, SW_SHOWMINIMIZED, SW_SHOWMAXIMIZED = 1, 2, 3
@@ -33,18 +35,20 @@ class PortableTest(unittest.TestCase):
         cls.unpacked = unpacked
         cls.program = unpacked / PROGRAM
         shutil.copy(unpacked / "pQuobbel1.exe", cls.program)
+        shutil.copy(unpacked / "pQuobbel1.exe", unpacked / "ZÄHLEN.EXE")
 
     @classmethod
     def tearDownClass(cls):
         cls.wine.stop_wine()
 
-    def start(self, *start_options):
-        """Starts the program, through `start /wait` with the options given, and waits for its
-        main window to have the focus."""
+    def start(self, *start_options, program=None):
+        """Starts the program (SPIEL.EXE unless named), through `start /wait` with the options
+        given, and waits for its main window to show."""
+        program = program or self.program
         if start_options:
-            process = self.wine.start("start", "/wait", *start_options, "/unix", self.program)
+            process = self.wine.start("start", "/wait", *start_options, "/unix", program)
         else:
-            process = self.wine.start(self.program)
+            process = self.wine.start(program)
         self.addCleanup(self.wine.desktop.processes.end, process)
         window = self.wine.wait_for_window(CAPTION)
         return process, window
@@ -156,6 +160,10 @@ class PortableTest(unittest.TestCase):
         self.assert_fixed_frame()
         wait_for(lambda: self.wine.window_state(CAPTION)["foreground"] == "1",
                  "the game to be Windows' foreground window")
+        # The application window beneath it is neither maximised nor minimised.
+        application = self.wine.window_state(TITLE)
+        self.assertEqual((application["found"], application.get("iconic"),
+                          application.get("zoomed")), ("1", "0", "0"), application)
         maximized = {"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"}
         wait_for(lambda: maximized <= self.x.net_wm_state(window), "the window maximised")
         self.wine.wait_for_focus(window)
@@ -174,27 +182,111 @@ class PortableTest(unittest.TestCase):
         process = self.wine.start("start", "/wait", "/min", "/unix", self.program)
         self.addCleanup(self.wine.desktop.processes.end, process)
         # Windows makes a window iconic before it makes it visible: the first state seen is the
-        # one it was shown in.
+        # one it was shown in. The taskbar button's window, the application window, is
+        # minimised; the main window is not shown until it is restored.
         def shown():
-            state = self.wine.window_state(CAPTION)
+            state = self.wine.window_state(TITLE)
             return state["found"] == "1" and state
 
-        state = wait_for(shown, "the game's window")
+        state = wait_for(shown, "the game's application window")
         self.assertEqual((state["iconic"], state["show"], state["foreground"]),
                          ("1", str(SW_SHOWMINIMIZED), "0"), state)
         self.assertEqual(state["active"], NOTEPAD)
+        self.assertEqual(self.wine.window_state(CAPTION)["found"], "0")
         self.assertFalse(self.wine.windows_named(CAPTION), "the minimised game shows a window")
         self.assertEqual(self.x.focused_window(), editor)
 
-        # Restored from its icon, it is a normal window that plays.
-        (icon,) = self.wine.windows_named(CAPTION, visible_only=False)
+        # Restored from its icon, it shows the main window, a normal window and Windows'
+        # foreground window. Wine 8 hands the X focus only to a window it can activate, which
+        # one without area is not, and the window manager keeps it from the main window that
+        # shows after it while Notepad has it; a click on the window takes it, and it plays.
+        icon = self.wine.application_window(TITLE)
         self.assertEqual(self.x.icccm_state(icon), "Iconic")
         self.x.activate(icon)
         window = self.wine.wait_for_window(CAPTION)
-        self.wine.wait_for_focus(window)
+        wait_for(lambda: self.wine.window_state(CAPTION)["foreground"] == "1",
+                 "the main window to be Windows' foreground window")
         state = self.wine.window_state(CAPTION)
         self.assertEqual((state["iconic"], state["show"]), ("0", str(SW_SHOWNORMAL)), state)
+        self.assertEqual(self.wine.window_state(TITLE)["iconic"], "0")
+        self.x.activate(window)
+        self.wine.wait_for_focus(window)
         self.close_with_alt_s(process)
+
+    def test_the_taskbar_button_is_the_application_windows(self):
+        """One taskbar button, the application window's: without area, with the title as its
+        text and the application icon; the main window and the error box are owned by it. Minimising the main
+        window minimises the application window and hides the main window; restoring the
+        application window, as its button does, shows the main window again with the focus."""
+        for program, title in NAMED_COPIES:
+            with self.subTest(program=program):
+                process, window = self.start(program=self.unpacked / program)
+                try:
+                    self.check_the_application_window(program, title, window)
+                    self.close_with_alt_s(process)
+                finally:
+                    self.wine.desktop.processes.end(process)
+                    self.wine.wait_until_gone(CAPTION)
+
+    def check_the_application_window(self, program, title, window):
+        self.wine.wait_for_focus(window)
+        (button,) = self.wine.taskbar_buttons(program)
+        self.assertEqual((button["text"], button["width"], button["height"], button["iconic"]),
+                         (title, 0, 0, False), button)
+        (form,) = self.top_level_named(program, CAPTION)
+        self.assertEqual((form["owner"], form["visible"], form["foreground"]),
+                         (title, True, True), form)
+        # Its icon, which Wine 8 does not tell other Windows programs (WM_GETICON answers
+        # nothing), reaches the X server as the window's _NET_WM_ICON: the main window's.
+        icon = self.x.property_text(self.wine.application_window(title), "_NET_WM_ICON")
+        self.assertIn("_NET_WM_ICON(CARDINAL) =", icon)
+        self.assertEqual(icon, self.x.property_text(window, "_NET_WM_ICON"))
+
+        self.wine.system_command("minimize", CAPTION)
+        wait_for(lambda: self.taskbar_state(program) == ([title], True, False),
+                 "the application window minimised and the main window hidden")
+        self.assertFalse(self.wine.windows_named(CAPTION), "the minimised game shows a window")
+
+        self.wine.system_command("restore", title)
+        wait_for(lambda: self.taskbar_state(program) == ([title], False, True),
+                 "the application window restored and the main window shown")
+        wait_for(lambda: self.top_level_named(program, CAPTION)[0]["foreground"],
+                 "the main window to be Windows' foreground window")
+        self.wine.wait_for_focus(window)
+
+        # The error box is the application window's too, and brings no button of its own.
+        self.x.key("End", "BackSpace", "BackSpace", "BackSpace")
+        self.x.type("abc")
+        self.x.key("Return")
+        error_box = self.wine.wait_for_window(title)
+        (box,) = [w for w in self.top_level_named(program, title) if w["owner"]]
+        self.assertEqual((box["owner"], box["visible"]), (title, True), box)
+        self.assertEqual([b["text"] for b in self.wine.taskbar_buttons(program)], [title])
+        self.wine.wait_for_focus(error_box)
+        self.x.key("Return")
+        self.wine.wait_until_gone(title)
+        self.wine.wait_for_focus(window)
+
+    def test_the_taskbar_buttons_close_entry_ends_the_game(self):
+        """The close entry of the button's menu, sent to the application window, closes the main
+        window as its close box does, and the program ends with 0."""
+        process, window = self.start()
+        self.wine.wait_for_focus(window)
+        self.wine.system_command("close", TITLE)
+        self.wine.wait_until_gone(CAPTION)
+        self.assertEqual(process.wait(timeout=30), 0)
+
+    def top_level_named(self, program, text):
+        return [w for w in self.wine.top_level_windows(program) if w["text"] == text]
+
+    def taskbar_state(self, program):
+        """The texts of the program's taskbar buttons, whether the first is iconic, and whether
+        the main window is visible."""
+        buttons = self.wine.taskbar_buttons(program)
+        forms = self.top_level_named(program, CAPTION)
+        return ([b["text"] for b in buttons], bool(buttons) and buttons[0]["iconic"],
+                bool(forms) and forms[0]["visible"])
+
 
 if __name__ == "__main__":
     unittest.main()

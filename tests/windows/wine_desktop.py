@@ -181,15 +181,52 @@ class WineDesktop:
         line = self.output(required("QUOBBEL_WINDOW_PROBE"), "--clipboard-sequence").splitlines()[0]
         return int(line.removeprefix("sequence="))
 
+    def top_level_windows(self, program):
+        """What Windows says about each top-level window of the running program of that file name
+        (the probe's --top-level), from the top: dictionaries with text, owner (the owner's text
+        or None), visible, iconic, tool, appWindow, icon, width, height and foreground."""
+        lines = self.output(required("QUOBBEL_WINDOW_PROBE"), "--top-level", program).splitlines()
+        return [json.loads(line) for line in lines]
+
+    def taskbar_buttons(self, program):
+        """The top-level windows of the program that Windows' taskbar shows a button for:
+        visible, not tool windows, and unowned or marked as application windows."""
+        return [w for w in self.top_level_windows(program)
+                if w["visible"] and not w["tool"] and (w["owner"] is None or w["appWindow"])]
+
+    def system_command(self, command, caption):
+        """Posts the visible window of that caption SC_MINIMIZE ("minimize"), SC_RESTORE
+        ("restore") or SC_CLOSE ("close"), as its minimise box, a taskbar button and the close
+        entry of the button's menu do."""
+        line = self.output(required("QUOBBEL_WINDOW_PROBE"), f"--{command}", caption).strip()
+        if line != "found=1":
+            raise AssertionError(f"no visible window {caption!r} to {command}")
+
     def windows_named(self, caption, visible_only=True, prefix=False):
         """The X windows of that caption; with visible_only False also those not mapped (as an
-        icon's is not), with prefix True those whose caption starts so."""
+        icon's is not), with prefix True those whose caption starts so. The program's
+        application window is left out (application_window)."""
+        return [w for w in self._x_windows_named(caption, visible_only, prefix)
+                if not self._one_pixel(w)]
+
+    def application_window(self, title):
+        """The X window of the program's application window, which carries its taskbar button
+        and has the application title as its text; mapped or not (as an icon's is not). Windows
+        gives it no area, and Wine's X11 side makes it one pixel, the size of no other window."""
+        (window,) = [w for w in self._x_windows_named(title, False, False) if self._one_pixel(w)]
+        return window
+
+    def _x_windows_named(self, caption, visible_only, prefix):
         pattern = caption_pattern(caption)
         if prefix:
             pattern = pattern.removesuffix("$")
         text = self.x.run("xdotool", "search", *(["--onlyvisible"] if visible_only else []),
                           "--name", pattern, check=False)
         return [int(line) for line in text.split()]
+
+    def _one_pixel(self, window):
+        text = self.x.run("xwininfo", "-id", str(window), check=False)
+        return "Width: 1\n" in text and "Height: 1\n" in text
 
     def wait_for_window(self, caption, timeout=60, prefix=False):
         return wait_for(lambda: self.windows_named(caption, prefix=prefix),

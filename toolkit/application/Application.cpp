@@ -7,6 +7,7 @@
 #include "AccessibilityBus.h"
 #include "ApplicationId.h"
 #include "ApplicationTitle.h"
+#include "ApplicationWindow.h"
 #include "FontConfigPreload.h"
 #include "Form.h"
 #include "FrameExtents.h"
@@ -104,6 +105,8 @@ public:
     // A child of Qt's application object, where a test finds it; gone before that object is.
     std::unique_ptr<TooltipManager> tooltips;
     std::vector<std::unique_ptr<Form>> forms;
+    // Made once the title and the icon are set; gone after the forms, before Qt.
+    std::unique_ptr<ApplicationWindow> applicationWindow;
 };
 
 Application::Application(int& argc, char** argv) {
@@ -148,6 +151,7 @@ Application::Application(int& argc, char** argv) {
     // Lets the desktop match the windows to the installed menu entry and its icon; Wayland
     // knows a window's icon only this way.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(resources::applicationId));
+    d->applicationWindow = std::make_unique<ApplicationWindow>(QCoreApplication::applicationName());
 
     d->tooltips = std::make_unique<TooltipManager>(TooltipTiming{}, &d->qt);
     d->qt.installEventFilter(d->tooltips.get());
@@ -189,17 +193,7 @@ int Application::run() {
     if (form == nullptr) {
         return 0;
     }
-    switch (startupShowCommand()) {
-    case ShowCommand::Maximized:
-        form->showMaximized();
-        break;
-    case ShowCommand::MinimizedNoActivate:
-        showMinimizedWithoutActivating(*form);
-        break;
-    case ShowCommand::Normal:
-        form->show();
-        break;
-    }
+    d->applicationWindow->showMainForm(*form, startupShowCommand());
     // A task list or an icon that shows a window's icon name shows the application title; the
     // caption stays the form's. Named once the window is made as it shows: made earlier, it
     // would be placed before the window manager's frame is known.

@@ -3,6 +3,7 @@
 
 #include "MessageForm.h"
 
+#include "ApplicationWindow.h"
 #include "Beep.h"
 #include "Clipboard.h"
 #include "DialogModifiers.h"
@@ -222,6 +223,9 @@ QString MessageForm::content() const {
 // while it hears that it shows. A screen reader reads the caption and the focused button of a
 // window that opens; the message itself it is told as the window shows.
 void MessageForm::showEvent(QShowEvent* event) {
+    // Owned by the application window, as a system message box of the application is, whatever
+    // window it opens over.
+    ownByApplicationWindow(*this);
     QDialog::showEvent(event);
     if (isAlert()) {
         QAccessibleEvent alert(this, QAccessible::Alert);

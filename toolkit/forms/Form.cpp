@@ -3,6 +3,7 @@
 
 #include "Form.h"
 
+#include "ApplicationWindow.h"
 #include "ButtonFaceBackground.h"
 #include "DialogKeys.h"
 #include "DpiChange.h"
@@ -187,6 +188,9 @@ bool Form::nativeEvent(const QByteArray& eventType, void* message, qintptr* resu
 }
 
 void Form::showEvent(QShowEvent* event) {
+    // Sent before the window system shows the window: owned from the start, it gets no taskbar
+    // button of its own.
+    ownByApplicationWindow(*this);
     placement_->shown();
     QWidget::showEvent(event);
 }

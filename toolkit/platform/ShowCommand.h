@@ -19,8 +19,10 @@ enum class ShowCommand { Normal, Maximized, MinimizedNoActivate };
 // can set. One source file per platform implements it.
 ShowCommand startupShowCommand();
 
-// Shows a window that was never shown as an icon (minimised), leaving the active window active.
-// Each platform has its own way, in the same source file as startupShowCommand().
+// Shows a window that was never shown as an icon (minimised), leaving the active window active;
+// in the same source file as startupShowCommand(). On Windows the application window is
+// minimised instead, and the main form shows once it is restored (ApplicationWindow.h), so it
+// has no such function.
 void showMinimizedWithoutActivating(QWidget& window);
 
 inline constexpr const char* showCommandVariable = "QUOBBEL_SHOW_COMMAND";

@@ -5,8 +5,6 @@
 
 #include <windows.h>
 
-#include <QWidget>
-
 namespace toolkit {
 
 ShowCommand startupShowCommand() {
@@ -29,13 +27,6 @@ ShowCommand startupShowCommand() {
     default:
         return ShowCommand::Normal;
     }
-}
-
-void showMinimizedWithoutActivating(QWidget& window) {
-    // Qt's windows platform shows a window minimised for the first time with SW_SHOWMINNOACTIVE,
-    // which leaves the active window so. Qt::WA_ShowWithoutActivating must stay unset: with it
-    // the platform shows with SW_SHOWNOACTIVATE instead, a normal window.
-    window.showMinimized();
 }
 
 } // namespace toolkit
