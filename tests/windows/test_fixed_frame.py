@@ -52,12 +52,12 @@ class FixedFrameTest(unittest.TestCase):
         screen_width, _ = self.x.screen_size()
 
         # Wine's window holds the frame, which a maximised window has beyond the screen's edges.
-        self.wine.system_command("--maximize", CAPTION)
+        self.wine.system_command("maximize", CAPTION)
         wait_for(lambda: self.x.window_info(window).width >= screen_width,
                  "the maximised window across the whole screen")
         wait_until_equal(self.frame, ("1", "0", "1"), "Windows to have the window maximised")
 
-        self.wine.system_command("--restore", CAPTION)
+        self.wine.system_command("restore", CAPTION)
         wait_until_equal(lambda: self.x.window_info(window).rect[2:], normal,
                          "the window's own size again")
         self.assertEqual(self.frame(), ("0", "0", "1"))

@@ -138,13 +138,6 @@ class WineDesktop:
         state["active"] = lines[1].removeprefix("active=")
         return state
 
-    def system_command(self, command, caption):
-        """Sends the window of that caption the system command its maximise box
-        ("--maximize") or its system menu's restore entry ("--restore") sends."""
-        line = self.output(required("QUOBBEL_WINDOW_PROBE"), command, caption).splitlines()[0]
-        if line != "found=1":
-            raise AssertionError(f"no window {caption!r} for {command}")
-
     def window_controls(self, caption):
         """The texts of the visible controls of the window of that caption, as Windows gives
         them to any program (line breaks as spaces)."""
@@ -195,9 +188,10 @@ class WineDesktop:
                 if w["visible"] and not w["tool"] and (w["owner"] is None or w["appWindow"])]
 
     def system_command(self, command, caption):
-        """Posts the visible window of that caption SC_MINIMIZE ("minimize"), SC_RESTORE
-        ("restore") or SC_CLOSE ("close"), as its minimise box, a taskbar button and the close
-        entry of the button's menu do."""
+        """Posts the visible window of that caption SC_MAXIMIZE ("maximize"), SC_MINIMIZE
+        ("minimize"), SC_RESTORE ("restore") or SC_CLOSE ("close"), as its maximise and minimise
+        boxes, its system menu's restore entry, a taskbar button and the close entry of the
+        button's menu do."""
         line = self.output(required("QUOBBEL_WINDOW_PROBE"), f"--{command}", caption).strip()
         if line != "found=1":
             raise AssertionError(f"no visible window {caption!r} to {command}")
