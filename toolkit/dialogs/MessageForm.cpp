@@ -8,6 +8,7 @@
 #include "DialogModifiers.h"
 #include "ErrorReport.h"
 #include "FocusKeeper.h"
+#include "MessageText.h"
 #include "Placement.h"
 #include "SpokenNotification.h"
 #include "SurfaceUnmapping.h"
@@ -127,7 +128,7 @@ MessageForm::MessageForm(const QString& text, const QString& caption, MsgDlgType
     , text_(text)
     , type_(type)
     , icon_(new QLabel(this))
-    , message_(new QLabel(this))
+    , message_(new MessageText(this))
     , closedBy_(cancelButtonOf(buttons)) {
     setWindowTitle(caption);
     if (titleIcon == TitleIcon::None) {
@@ -144,9 +145,6 @@ MessageForm::MessageForm(const QString& text, const QString& caption, MsgDlgType
     icon_->setPixmap(style()->standardIcon(iconOf(type), nullptr, this).pixmap(iconSize));
 
     message_->setObjectName(QStringLiteral("Message"));
-    message_->setTextFormat(Qt::PlainText);
-    message_->setWordWrap(true);
-    message_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     message_->setText(shownLines(text));
 
     const MsgDlgBtn defaultButton = defaultButtonOf(buttons);
