@@ -9,6 +9,7 @@
 
 #include <QGlyphRun>
 #include <QPainter>
+#include <QRawFont>
 #include <QTextLayout>
 
 namespace toolkit {
@@ -29,6 +30,25 @@ void drawGlyphs(QPainter& painter, const QTextLine& line, int from, int to) {
     for (const QGlyphRun& run : line.glyphRuns(from, to - from)) {
         painter.drawGlyphRun(QPointF(), run);
     }
+}
+
+// Whether the glyphs' ink lies within the place. A glyph run's own bounding rectangle from
+// QTextLine is its logical place, not its ink: each glyph's is the font engine's, which rounds
+// it out to whole pixels from the glyph's origin, and so is held against the whole pixels the
+// place touches.
+bool inkWithin(const QList<QGlyphRun>& runs, const QRectF& place) {
+    for (const QGlyphRun& run : runs) {
+        const QRawFont font = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < std::min(glyphs.size(), positions.size()); ++i) {
+            const QRectF ink = font.boundingRect(glyphs.at(i)).translated(positions.at(i));
+            if (!ink.isEmpty() && !place.contains(ink)) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -83,19 +103,28 @@ void MessageText::paintEvent(QPaintEvent* /*event*/) {
             continue;
         }
         // The quotation's place on the line: between the outermost of its caret positions, the
-        // quotation being one isolated run or text of the line's own direction, in the whole
-        // pixels within them, so that it shares no pixel with the words beside it.
+        // quotation being one isolated run or text of the line's own direction. A quotation whose
+        // ink stays in the pixels of its place draws as it is, as a label draws it; one whose ink
+        // leaves them draws only in the whole pixels within its place, so that it shares no pixel
+        // with the words beside it.
         qreal left = line.cursorToX(from);
         qreal right = left;
         for (int at = from + 1; at <= to; ++at) {
             left = std::min(left, line.cursorToX(at));
             right = std::max(right, line.cursorToX(at));
         }
+        const QList<QGlyphRun> runs = line.glyphRuns(from, to - from);
         painter.save();
-        painter.setClipRect(
-            QRectF(std::ceil(left), line.y(), std::floor(right) - std::ceil(left), line.height()),
-            Qt::IntersectClip);
-        drawGlyphs(painter, line, from, to);
+        const qreal outerLeft = std::floor(left);
+        if (!inkWithin(runs,
+                       QRectF(outerLeft, line.y(), std::ceil(right) - outerLeft, line.height()))) {
+            painter.setClipRect(QRectF(std::ceil(left), line.y(),
+                                       std::floor(right) - std::ceil(left), line.height()),
+                                Qt::IntersectClip);
+        }
+        for (const QGlyphRun& run : runs) {
+            painter.drawGlyphRun(QPointF(), run);
+        }
         painter.restore();
     }
 }

@@ -284,6 +284,8 @@ void MessageDialogTest::theTextDrawsAsAPlainLabelDrawsIt_data() {
     QTest::newRow("right to left")
         << QStringLiteral("\u05e9\u05dc\u05d5\u05dd \u05e2\u05d5\u05dc\u05dd\r\u05d0 b");
     QTest::newRow("one apostrophe") << QStringLiteral("Die Zahl ist's nicht.");
+    QTest::newRow("a quotation of letters")
+        << QStringLiteral("'abc' ist kein g\u00fcltiger Integerwert.");
 }
 
 void MessageDialogTest::theTextDrawsAsAPlainLabelDrawsIt() {
