@@ -334,8 +334,10 @@ private slots:
         QTextLayout layout(marked.text, marked.font);
         layout.beginLayout();
         QTextLine line = layout.createLine();
-        layout.endLayout();
         QVERIFY(line.isValid());
+        line.setLineWidth(marked.image.width());
+        QVERIFY(!layout.createLine().isValid()); // the message fits one line, as in the box
+        layout.endLayout();
         const int closing = static_cast<int>(marked.text.indexOf(QStringLiteral("' ist")));
         const auto from = static_cast<int>(std::floor(line.cursorToX(closing)));
         const auto to = static_cast<int>(std::ceil(line.cursorToX(closing + 1)));
