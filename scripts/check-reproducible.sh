@@ -139,7 +139,8 @@ if ((windows)); then
         cp "$again"/*.log "$work/" 2>/dev/null || true
         exit 1
     fi
-    grep '^build-qt: configure' "$work/qt-again.log" | sed 's/^build-qt:/check-reproducible: Qt:/' >&2
+    sed -n 's/^build-qt: configure/check-reproducible: Qt again: configure/p' \
+        "$work/qt-again.log" >&2
     mapfile -t rebuilt_dlls < <(cd "$rebuilt" && find bin plugins -name '*.dll' | LC_ALL=C sort)
     declare -A compared=()
     for dll in "${rebuilt_dlls[@]}"; do
