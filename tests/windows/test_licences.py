@@ -136,14 +136,19 @@ class SourceArchive:
     def dsc_names(self):
         return [name for name in self.contents if name.endswith(".dsc")]
 
+    def only(self, package, kind, names):
+        if len(names) != 1:
+            raise AssertionError(f"the archive holds {len(names)} {kind} of {package}: {names}")
+        return self.contents[names[0]]
+
     def dsc(self, package="qt6-base"):
-        (name,) = [name for name in self.dsc_names() if name.startswith(package + "_")]
-        return self.contents[name].decode("utf-8")
+        return self.only(package, ".dsc", [name for name in self.dsc_names()
+                                           if name.startswith(package + "_")]).decode("utf-8")
 
     def orig_tarball(self, package="qt6-base"):
-        (name,) = [name for name in self.contents
-                   if name.startswith(package + "_") and ".orig.tar." in name]
-        return self.contents[name]
+        return self.only(package, "orig tarballs", [
+            name for name in self.contents
+            if name.startswith(package + "_") and ".orig.tar." in name])
 
 
 def dsc_checksums(dsc, field):
