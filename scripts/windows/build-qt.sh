@@ -236,6 +236,13 @@ fi
 mkdir -p "$cache"
 exec 9>"$cache/.lock"
 if ! flock -n 9; then
+    if [[ -f $prefix/.complete ]] && qt_source_kept; then
+        # Only the translations' source is missing, which the packages alone need: not worth
+        # waiting for another build of Qt in the same cache. The next run tries again.
+        say "the cache is busy: the source of qt6-translations is fetched another time"
+        echo "$prefix"
+        exit 0
+    fi
     say "waiting for another build of Qt in $cache"
     flock 9
 fi
