@@ -13,6 +13,8 @@
 # On Windows (mingw-w64) the stack protector's and _FORTIFY_SOURCE's functions live in GCC's
 # libssp, which is linked into the program statically (QUOBBEL_STATIC_SSP), so that no DLL of it
 # has to ship; the linker's defaults already give DYNAMIC_BASE, HIGH_ENTROPY_VA and NX_COMPAT.
+# mingw-w64's headers check only the calls whose destination's size the compiler knows, which
+# the program has none of (docs/release.md).
 # QUOBBEL_HARDENING=OFF builds without any of this.
 
 option(QUOBBEL_HARDENING "Build with the distribution's hardening flags" ON)

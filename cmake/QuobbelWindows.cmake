@@ -57,6 +57,8 @@ set(QUOBBEL_WINDOWS_ZIP ${QUOBBEL_WINDOWS_PACKAGE_DIR}/${QUOBBEL_WINDOWS_PACKAGE
 set(QUOBBEL_WINDOWS_INSTALLER ${QUOBBEL_WINDOWS_PACKAGE_DIR}/${QUOBBEL_WINDOWS_PACKAGE_NAME}.exe)
 set(QUOBBEL_WINDOWS_QT_SOURCE_ARCHIVE
     ${QUOBBEL_WINDOWS_PACKAGE_DIR}/${QUOBBEL_WINDOWS_PACKAGE_NAME}-qt-source.tar)
+set(QUOBBEL_WINDOWS_GAME_SOURCE_ARCHIVE
+    ${QUOBBEL_WINDOWS_PACKAGE_DIR}/Quobbel-${PROJECT_VERSION}-source.tar.gz)
 
 # Debian has no GoogleTest for Windows, but libgtest-dev carries its source: built here with the
 # tests; it makes GTest::gtest_main, the target they link.

@@ -14,10 +14,16 @@
 #     scripts/check-reproducible.sh [--linux-only] [COMMIT]
 #
 # Linux: the Debian package (cpack in the build folder). Windows: the zip and the installer
-# (the build's target `package`), with Qt for Windows from scripts/windows/build-qt.sh.
+# (the build's target `package`), with Qt for Windows from scripts/windows/build-qt.sh; and,
+# after both, Qt itself: the DLLs of Qt that the packages ship are built once more from the
+# source kept with the cached Qt (build-qt.sh --rebuild-shipped), in another folder, at another
+# time, under the second build's umask and time zone, and must be the cached ones byte for byte
+# (every Qt DLL in the zip among them), so that anyone who rebuilds Qt from the source archive
+# gets the very packages that were published.
 # The Debian package of this plain configure goes through packaging/tests/check-deb-hardening.sh
 # too. Exits non-zero if any file differs or is made by one build only, or if hardening lacks;
-# the two builds' packages and logs, and the first build, are left in build-reproducible/.
+# the two builds' packages and logs, the first build and the rebuilt Qt's logs are left in
+# build-reproducible/.
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=usage.sh
 source "$(dirname "${BASH_SOURCE[0]}")/usage.sh"
@@ -122,6 +128,51 @@ while read -r file; do
         ;;
     esac
 done <"$work/first.files"
+
+if ((windows)); then
+    again=$elsewhere/qt6-windows-again
+    echo "check-reproducible: building Qt's shipped DLLs once more, in $again" >&2
+    if ! rebuilt=$(umask 002 && TZ=Pacific/Auckland \
+        scripts/windows/build-qt.sh --rebuild-shipped "$again" 2>"$work/qt-again.log"); then
+        tail -n 20 "$work/qt-again.log" >&2
+        echo "check-reproducible: the second build of Qt failed (log: $work/qt-again.log)" >&2
+        cp "$again"/*.log "$work/" 2>/dev/null || true
+        exit 1
+    fi
+    sed -n 's/^build-qt: configure/check-reproducible: Qt again: configure/p' \
+        "$work/qt-again.log" >&2
+    mapfile -t rebuilt_dlls < <(cd "$rebuilt" && find bin plugins -name '*.dll' | LC_ALL=C sort)
+    declare -A compared=()
+    for dll in "${rebuilt_dlls[@]}"; do
+        compared[$dll]=1
+        if cmp -s "$qt/$dll" "$rebuilt/$dll"; then
+            echo "check-reproducible: same: Qt's $dll $(sha256sum "$rebuilt/$dll" | cut -d' ' -f1)"
+            continue
+        fi
+        status=1
+        echo "check-reproducible: DIFFERS: Qt's $dll ($(cmp "$qt/$dll" "$rebuilt/$dll" | head -1))" >&2
+        diff <(x86_64-w64-mingw32-objdump -p "$qt/$dll" 2>&1) \
+            <(x86_64-w64-mingw32-objdump -p "$rebuilt/$dll" 2>&1) | head -20 >&2 || true
+    done
+    # Every Qt DLL the zip ships is one of those compared: as the zip names them, beside the
+    # program (Qt6*.dll) or in a plugin folder.
+    for zip in "$work"/first/windows/*.zip; do
+        while read -r member; do
+            name=${member#*/}
+            case $name in
+            */*) dll=plugins/$name ;;
+            *) dll=bin/$name ;;
+            esac
+            if [[ -z ${compared[$dll]:-} ]]; then
+                status=1
+                echo "check-reproducible: ${zip##*/} ships $name, which Qt's second build" \
+                    "does not make" >&2
+            fi
+        done < <(unzip -Z1 "$zip" | grep -E '^[^/]+/(Qt6[^/]*|[^/]+/q[^/]*)\.dll$')
+    done
+    cp "$again"/*.log "$work/"
+    rm -rf "$again"
+fi
 
 if ((status == 0)); then
     rm -rf "$work"

@@ -6,10 +6,16 @@
 # mingw-w64, once, into a cache outside the clone, and prints the prefix it is installed in.
 #
 #     scripts/windows/build-qt.sh        build if needed; the prefix is the only line on stdout
+#     scripts/windows/build-qt.sh --rebuild-shipped FOLDER
+#                                        builds the DLLs that the Windows packages ship once more,
+#                                        from the source kept with the cached Qt (built first if
+#                                        needed), in FOLDER (made anew); the folder that holds them,
+#                                        laid out as the prefix (bin/, plugins/), is the only line
+#                                        on stdout
 #
 # The cache is ${QUOBBEL_CACHE_DIR:-${XDG_CACHE_HOME:-~/.cache}/quobbel}/qt6-windows/, one folder
-# per Qt version and build settings (a hash of the configure options, the toolchain file and the
-# compiler), so a change of any of them builds anew and an unchanged one is reused. Only what the game and
+# per Qt version and build settings (a hash of the configure options, the toolchain file,
+# qt-build-settings.cmake and the compiler), so a change of any of them builds anew and an unchanged one is reused. Only what the game and
 # its tests use is built: Core, Gui, Widgets, Test (and OpenGL, which the windows platform plugin
 # links), the windows and offscreen platform plugins, and of those only what the game reaches (the
 # pruned block below). The host's Qt 6 (qt6-base-dev-tools) provides moc, rcc and uic; its
@@ -19,16 +25,32 @@
 # list and apt state of the script's own in the cache: the system's apt configuration is left
 # alone. The source package as fetched (its .dsc and the tarballs it names) is kept in the prefix,
 # in debian-source/: the Windows packages ship Qt's DLLs under the LGPL, and their corresponding
-# source is made from it (packaging/windows). A build made before it was kept gets its source
-# fetched once, of the same Debian version. Needs the packages of scripts/packages/windows.txt.
+# source is made from it (packaging/windows). Beside it is kept the source package of Qt's
+# translations (qt6-translations), the one the installed qt6-translations-l10n is built from,
+# whose qtbase_de.qm the packages ship too. A build made before they were kept gets them fetched
+# once, qt6-base of the Debian version it was built from. Needs the packages of
+# scripts/packages/windows.txt.
+#
+# Qt is built hardened and reproducibly, with what scripts/windows/qt-build-settings.cmake adds
+# to its build: the same source gives the same DLLs, byte for byte, in any folder at any time
+# (--rebuild-shipped is how scripts/check-reproducible.sh proves it).
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=../usage.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../usage.sh"
 usage_answer_help "$0" "$@"
+rebuild=
+if [[ ${1:-} == --rebuild-shipped ]]; then
+    if (($# < 2)) || [[ -z $2 ]]; then
+        usage_refuse "$0" "--rebuild-shipped needs a folder"
+    fi
+    rebuild=$(realpath -m "$2")
+    shift 2
+fi
 (($# == 0)) || usage_refuse "$0" "unknown argument '$1'"
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 toolchain=$root/cmake/toolchains/mingw-w64-x86_64.cmake
+settings=$root/scripts/windows/qt-build-settings.cmake
 cache=${QUOBBEL_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/quobbel}/qt6-windows
 # Qt's configure refuses a build folder reached through a symbolic link (a cache linked to a
 # shared one): the cache by its real path.
@@ -42,6 +64,10 @@ host_version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools 2>/dev/null) || 
     exit 1
 }
 upstream=${host_version%%[+-]*}
+translations_version=$(dpkg-query -W -f='${source:Version}' qt6-translations-l10n 2>/dev/null) || {
+    say "qt6-translations-l10n is not installed (scripts/setup.sh run)"
+    exit 1
+}
 
 # Everything off that the game does not use. The windows platform plugin of 6.4 does not compile
 # without OpenGL; Debian's source has no wintab, which tablet events need. Direct 2D itself must
@@ -125,18 +151,82 @@ configure_options+=(
     -DFEATURE_errormessage=OFF
 )
 
+# The targets of the DLLs that the Windows packages ship (packaging/windows): Qt6Core, Qt6Gui,
+# Qt6Widgets and the windows platform plugin.
+shipped_targets=(Core Gui Widgets QWindowsIntegrationPlugin)
+
 key=$({
     echo "$host_version"
     printf '%s\n' "${configure_options[@]}"
-    cat "$toolchain"
+    cat "$toolchain" "$settings"
     x86_64-w64-mingw32-g++-posix --version | head -n 1
 } | sha256sum | cut -c 1-12)
 prefix=$cache/$upstream-$key
 
 kept=$prefix/debian-source
-source_kept() {
-    compgen -G "$kept/*.dsc" >/dev/null
+qt_source_kept() {
+    compgen -G "$kept/qt6-base_*.dsc" >/dev/null
 }
+# The .dsc is named after the version without its epoch.
+translations_source_kept() {
+    [[ -f $kept/qt6-translations_${translations_version#*:}.dsc ]]
+}
+source_kept() {
+    qt_source_kept && translations_source_kept
+}
+
+# build_qt SOURCE BUILD PREFIX LOG_FOLDER [TARGET...]: configures Qt's SOURCE for Windows in the
+# folder BUILD, to be installed into PREFIX, and builds the TARGETs (all without any); the logs
+# go into LOG_FOLDER.
+build_qt() {
+    local source=$1 build=$2 install_prefix=$3 logs=$4 started configured built
+    shift 4
+    local targets=()
+    if (($#)); then
+        targets=(--target "$@")
+    fi
+    started=$(date +%s)
+    # The time of the source's last change, for whatever would take the time of the build.
+    SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$source/debian/changelog" -STimestamp)
+    export SOURCE_DATE_EPOCH
+    say "configuring Qt $upstream for Windows"
+    nice cmake -S "$source" -B "$build" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_PROJECT_INCLUDE="$settings" \
+        -DCMAKE_INSTALL_PREFIX="$install_prefix" \
+        "${configure_options[@]}" >"$logs/configure.log" 2>&1 || {
+        tail -n 40 "$logs/configure.log" >&2
+        say "configure failed; the whole log is $logs/configure.log"
+        exit 1
+    }
+    configured=$(date +%s)
+    say "building (log: $logs/build.log)"
+    # CMAKE_BUILD_PARALLEL_LEVEL is CMake's own setting, honoured here as by cmake --build.
+    nice cmake --build "$build" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" \
+        "${targets[@]}" >"$logs/build.log" 2>&1 || {
+        grep -E -A 12 'FAILED|error:' "$logs/build.log" | head -n 60 >&2 || true
+        say "build failed; the whole log is $logs/build.log"
+        exit 1
+    }
+    built=$(date +%s)
+    say "configure $((configured - started)) s, build $((built - configured)) s"
+}
+
+if [[ -n $rebuild ]]; then
+    # The cached Qt and its kept source first (built or fetched if need be), then the rebuild.
+    "$0" >/dev/null
+    dsc=$(compgen -G "$kept/qt6-base_*.dsc" | head -n 1)
+    rm -rf "$rebuild"
+    mkdir -p "$rebuild"
+    say "unpacking ${dsc##*/} into $rebuild"
+    dpkg-source --no-check -x "$dsc" "$rebuild/qt6-base" >"$rebuild/unpack.log" 2>&1 || {
+        tail -n 20 "$rebuild/unpack.log" >&2
+        exit 1
+    }
+    build_qt "$rebuild/qt6-base" "$rebuild/build" "$rebuild/prefix" "$rebuild" \
+        "${shipped_targets[@]}"
+    echo "$rebuild/build"
+    exit 0
+fi
 
 if [[ -f $prefix/.complete ]] && source_kept; then
     echo "$prefix"
@@ -146,6 +236,13 @@ fi
 mkdir -p "$cache"
 exec 9>"$cache/.lock"
 if ! flock -n 9; then
+    if [[ -f $prefix/.complete ]] && qt_source_kept; then
+        # Only the translations' source is missing, which the packages alone need: not worth
+        # waiting for another build of Qt in the same cache. The next run tries again.
+        say "the cache is busy: the source of qt6-translations is fetched another time"
+        echo "$prefix"
+        exit 0
+    fi
     say "waiting for another build of Qt in $cache"
     flock 9
 fi
@@ -185,17 +282,21 @@ if ((EUID == 0)); then
 fi
 apt-get "${apt_options[@]}" -qq update >&2
 
-# Keeps the source package fetched into folder $1 (the .dsc and the files its Files field names)
-# in the prefix, replacing what was there as a whole.
+# keep_source FOLDER PACKAGE: keeps the source package PACKAGE fetched into FOLDER (the .dsc and
+# the files its Files field names) in the prefix, replacing that package's files there, and
+# leaving the other package's.
 keep_source() {
     local dsc name
-    dsc=$(find "$1" -maxdepth 1 -name 'qt6-base_*.dsc' -print -quit)
+    dsc=$(find "$1" -maxdepth 1 -name "$2_*.dsc" -print -quit)
     if [[ -z $dsc ]]; then
-        say "apt-get source left no .dsc of qt6-base in $1"
+        say "apt-get source left no .dsc of $2 in $1"
         exit 1
     fi
     rm -rf "$kept.new"
     mkdir -p "$kept.new"
+    if [[ -d $kept ]]; then
+        find "$kept" -maxdepth 1 -type f ! -name "$2_*" -exec cp -p {} "$kept.new/" \;
+    fi
     cp "$dsc" "$kept.new/"
     awk '/^Files:/ { files = 1; next } /^[^ ]/ { files = 0 } files && NF == 3 { print $3 }' "$dsc" |
         while read -r name; do
@@ -205,18 +306,42 @@ keep_source() {
     mv "$kept.new" "$kept"
 }
 
-if [[ -f $prefix/.complete ]]; then
-    # Built before its source was kept: the Debian version it was built from, fetched again.
-    built_from=$(<"$prefix/.complete")
-    say "fetching the source of qt6-base $built_from, which $prefix was built from"
+# fetch_source PACKAGE VERSION: fetches the source package (not unpacked) and keeps it; fails
+# if the archive does not have it (any more).
+fetch_source() {
+    local fetched
     fetched=$(mktemp -d "$cache/source-XXXXXX")
-    trap 'rm -rf "$fetched"' EXIT
-    if ! (cd "$fetched" && apt-get "${apt_options[@]}" -qq source --download-only \
-        "qt6-base=$built_from" >&2); then
-        say "qt6-base $built_from is no longer in the archive: remove $prefix to build Qt anew"
-        exit 1
+    say "fetching the source of $1 $2"
+    if ! (cd "$fetched" && apt-get "${apt_options[@]}" -qq source --download-only "$1=$2" >&2); then
+        rm -rf "$fetched"
+        say "$1 $2 is not in the archive (any more)"
+        return 1
     fi
-    keep_source "$fetched"
+    keep_source "$fetched" "$1"
+    rm -rf "$fetched"
+}
+
+# The translations' source is needed only for the packages, not to build or test: without it Qt
+# is complete, and the next run tries again. The packages made meanwhile lack it
+# (packaging/windows says so, and windows_package_licences fails).
+fetch_translations_source() {
+    fetch_source qt6-translations "$translations_version" ||
+        say "the Windows packages ship qtbase_de.qm without its source until it is kept;" \
+            "upgrade qt6-translations-l10n to the archive's version"
+}
+
+if [[ -f $prefix/.complete ]]; then
+    # Built before its source, or that of the installed translations, was kept: fetched now,
+    # Qt's of the Debian version it was built from.
+    if ! qt_source_kept; then
+        fetch_source qt6-base "$(<"$prefix/.complete")" || {
+            say "remove $prefix to build Qt anew"
+            exit 1
+        }
+    fi
+    if ! translations_source_kept; then
+        fetch_translations_source
+    fi
     echo "$prefix"
     exit 0
 fi
@@ -243,22 +368,7 @@ if [[ $source_dir != */qt6-base-$upstream[+~-]* && $source_dir != */qt6-base-$up
     exit 1
 fi
 
-say "configuring Qt $upstream for Windows"
-nice cmake -S "$source_dir" -B "$work/build" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$prefix" \
-    "${configure_options[@]}" >"$work/configure.log" 2>&1 || {
-    tail -n 40 "$work/configure.log" >&2
-    say "configure failed; the whole log is $work/configure.log"
-    exit 1
-}
-configured=$(date +%s)
-
-say "building (log: $work/build.log)"
-nice cmake --build "$work/build" --parallel "$(nproc)" >"$work/build.log" 2>&1 || {
-    grep -E -A 12 'FAILED|error:' "$work/build.log" | head -n 60 >&2 || true
-    say "build failed; the whole log is $work/build.log"
-    exit 1
-}
+build_qt "$source_dir" "$work/build" "$prefix" "$work"
 nice cmake --install "$work/build" >"$work/install.log" 2>&1 || {
     tail -n 20 "$work/install.log" >&2
     exit 1
@@ -266,9 +376,10 @@ nice cmake --install "$work/build" >"$work/install.log" 2>&1 || {
 built=$(date +%s)
 
 cp "$work/configure.log" "$work/build.log" "$prefix/"
-keep_source "$work"
+keep_source "$work" qt6-base
 echo "$host_version" >"$prefix/.complete"
 rm -rf "$work"
+fetch_translations_source
 say "Qt $upstream for Windows is in $prefix" \
-    "(configure $((configured - started)) s, build and install $((built - configured)) s)"
+    "(fetched, configured, built and installed in $((built - started)) s)"
 echo "$prefix"

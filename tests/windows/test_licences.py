@@ -1,10 +1,11 @@
 # SPDX-FileCopyrightText: 2026 Quobbel-Team
 # SPDX-License-Identifier: GPL-3.0-or-later
 """What the Windows packages carry for the licences of what they ship, read from the packed
-files: the zip's licenses folder names every program file and DLL in it with its licence, holds
-the texts it names, and the Qt notices hold the licence of each library that Qt compiles in;
-the source archive beside the packages holds Debian's source of Qt as its .dsc describes it,
-and is packed the same wherever it is made."""
+files: the zip's licenses folder names every program file, DLL and translation in it with its
+licence, and nothing it does not hold, holds the texts it names, and the Qt notices hold the
+licence of each library that Qt compiles in; the source archive of Qt beside the packages holds
+Debian's sources of Qt and of its translations as their .dsc files describe them, and is packed
+the same wherever it is made; the game's source archive beside them holds the game's files."""
 
 import hashlib
 import io
@@ -40,7 +41,18 @@ LICENCE_TEXTS = [
     ("winpthreads.txt", ["Files: mingw-w64-libraries/winpthreads/*", "License: expat",
                          "Permission is hereby granted, free of charge"]),
     ("mingw-w64.txt", ["Files: mingw-w64-crt/crt/*", "License: ZPL-2.1"]),
+    ("Qt-translations.txt", ["License: GPL-3 with Qt-1.0 exception",
+                             "The Qt Company GPL Exception 1.0",
+                             "GNU General Public License version 3"]),
 ]
+
+# The files that README.txt has to name: what Windows loads, and Qt's translations.
+SHIPPED_PROGRAM_FILE = re.compile(r"[\w\\/.+-]+\.(?:exe|dll|qm)\b", re.IGNORECASE)
+
+
+def named_program_files(text):
+    """The program files and translations a text names, as paths with forward slashes."""
+    return {name.replace("\\", "/") for name in SHIPPED_PROGRAM_FILE.findall(text)}
 
 
 def required(name):
@@ -58,12 +70,25 @@ class ZipLicencesTest(unittest.TestCase):
                          for name in packed.namelist() if not name.endswith("/")}
         cls.readme = cls.files["licenses/README.txt"].decode("utf-8")
 
+    def program_files(self):
+        return {name for name in self.files if SHIPPED_PROGRAM_FILE.fullmatch(name)}
+
     def test_every_program_file_is_named_with_its_licence(self):
-        program_files = [name for name in self.files if name.lower().endswith((".exe", ".dll"))]
+        program_files = self.program_files()
         self.assertIn("pQuobbel1.exe", program_files)
+        self.assertIn("translations/qtbase_de.qm", program_files)
         for name in program_files:
             with self.subTest(name):
                 self.assertIn(name.replace("/", "\\"), self.readme)
+
+    def test_names_only_program_files_that_are_there(self):
+        # README.txt names them as Windows does (platforms\qwindows.dll); pQuobbel1.exe's
+        # mention in prose is a name of the folder's top too.
+        self.assertLessEqual(named_program_files(self.readme), self.program_files())
+
+    def test_names_the_game_source_archive(self):
+        archive = Path(required("QUOBBEL_WINDOWS_GAME_SOURCE_ARCHIVE")).name
+        self.assertIn(archive, self.readme)
 
     def test_the_texts_named_are_there_and_none_else(self):
         named = set(re.findall(r"[\w.+-]+\.txt", self.readme))
@@ -108,13 +133,22 @@ class SourceArchive:
             self.contents = {member.name.split("/", 1)[1]: archive.extractfile(member).read()
                              for member in self.members if member.isfile()}
 
-    def dsc(self):
-        (name,) = [name for name in self.contents if name.endswith(".dsc")]
-        return self.contents[name].decode("utf-8")
+    def dsc_names(self):
+        return [name for name in self.contents if name.endswith(".dsc")]
 
-    def orig_tarball(self):
-        (name,) = [name for name in self.contents if ".orig.tar." in name]
-        return self.contents[name]
+    def only(self, package, kind, names):
+        if len(names) != 1:
+            raise AssertionError(f"the archive holds {len(names)} {kind} of {package}: {names}")
+        return self.contents[names[0]]
+
+    def dsc(self, package="qt6-base"):
+        return self.only(package, ".dsc", [name for name in self.dsc_names()
+                                           if name.startswith(package + "_")]).decode("utf-8")
+
+    def orig_tarball(self, package="qt6-base"):
+        return self.only(package, "orig tarballs", [
+            name for name in self.contents
+            if name.startswith(package + "_") and ".orig.tar." in name])
 
 
 def dsc_checksums(dsc, field):
@@ -128,21 +162,52 @@ class SourceArchiveTest(unittest.TestCase):
     def setUpClass(cls):
         cls.archive = SourceArchive.shared()
 
-    def test_the_tarballs_are_those_the_dsc_names(self):
-        dsc = self.archive.dsc()
-        named = set()
-        for field, digest in (("Checksums-Sha256", hashlib.sha256), ("Files", hashlib.md5)):
-            for checksum, size, name in dsc_checksums(dsc, field):
-                named.add(name)
-                with self.subTest(name, field=field):
-                    data = self.archive.contents[name]
-                    self.assertEqual(len(data), int(size))
-                    self.assertEqual(digest(data).hexdigest(), checksum)
-        self.assertTrue(any(".orig.tar." in name for name in named))
-        self.assertTrue(any(".debian.tar." in name for name in named))
+    def test_the_tarballs_are_those_each_dsc_names(self):
+        self.assertEqual({name.split("_", 1)[0] for name in self.archive.dsc_names()},
+                         {"qt6-base", "qt6-translations"})
+        for package in ("qt6-base", "qt6-translations"):
+            dsc = self.archive.dsc(package)
+            named = set()
+            for field, digest in (("Checksums-Sha256", hashlib.sha256), ("Files", hashlib.md5)):
+                for checksum, size, name in dsc_checksums(dsc, field):
+                    named.add(name)
+                    with self.subTest(name, field=field):
+                        data = self.archive.contents[name]
+                        self.assertEqual(len(data), int(size))
+                        self.assertEqual(digest(data).hexdigest(), checksum)
+            with self.subTest(package):
+                self.assertTrue(any(".orig.tar." in name for name in named))
+                self.assertTrue(any(".debian.tar." in name for name in named))
+
+    def test_the_translations_source_has_the_shipped_translation(self):
+        with tarfile.open(fileobj=io.BytesIO(self.archive.orig_tarball("qt6-translations"))) as \
+                source:
+            names = {name.split("/", 1)[1] for name in source.getnames() if "/" in name}
+        self.assertIn("translations/qtbase_de.ts", names)
+        # Of the Debian version the packages name for it.
+        version = re.search(r"^Version: (\S+)$", self.archive.dsc("qt6-translations"),
+                            re.MULTILINE).group(1)
+        with zipfile.ZipFile(required("QUOBBEL_WINDOWS_ZIP")) as packed:
+            (readme,) = [name for name in packed.namelist()
+                         if name.endswith("/licenses/README.txt")]
+            self.assertIn(f"qt6-translations-l10n {version}", packed.read(readme).decode("utf-8"))
+
+    def test_the_readme_names_the_qt_files_the_zip_ships(self):
+        with zipfile.ZipFile(required("QUOBBEL_WINDOWS_ZIP")) as packed:
+            shipped = {name.split("/", 1)[1] for name in packed.namelist()}
+        qt_files = {name for name in shipped
+                    if re.fullmatch(r"Qt6\w+\.dll|platforms/\w+\.dll|translations/qt\w+\.qm",
+                                    name)}
+        self.assertIn("Qt6Core.dll", qt_files)
+        named = {name for name in named_program_files(
+            self.archive.contents["README.txt"].decode("utf-8"))
+            if not name.startswith(("bin/", "plugins/"))}
+        named.discard("pQuobbel1.exe")
+        self.assertEqual(named, qt_files)
 
     def test_the_script_and_toolchain_that_built_it(self):
-        for path in ("scripts/windows/build-qt.sh", "cmake/toolchains/mingw-w64-x86_64.cmake"):
+        for path in ("scripts/windows/build-qt.sh", "scripts/windows/qt-build-settings.cmake",
+                     "cmake/toolchains/mingw-w64-x86_64.cmake"):
             with self.subTest(path):
                 self.assertEqual(self.archive.contents[path], (ROOT / path).read_bytes())
         readme = self.archive.contents["README.txt"].decode("utf-8")
@@ -163,6 +228,32 @@ class SourceArchiveTest(unittest.TestCase):
                                  (0, 0, "", ""))
                 self.assertEqual(member.mtime, int(epoch))
                 self.assertIn(member.mode, (0o644, 0o755))
+
+
+class GameSourceArchiveTest(unittest.TestCase):
+    """The source of the game beside the packages: every file git tracks, with its bytes as the
+    clone has them (at its commit, or with the changes not committed yet), in one folder."""
+
+    def test_holds_the_tracked_files_as_they_are(self):
+        tracked = subprocess.run(["git", "-C", str(ROOT), "ls-files", "-z"], check=True,
+                                 capture_output=True).stdout.decode("utf-8").split("\0")
+        tracked = {name for name in tracked if name and os.path.lexists(ROOT / name)}
+        with tarfile.open(required("QUOBBEL_WINDOWS_GAME_SOURCE_ARCHIVE")) as archive:
+            members = [member for member in archive.getmembers() if not member.isdir()]
+            tops = {member.name.split("/", 1)[0] for member in members}
+            self.assertEqual(len(tops), 1, tops)
+            packed = {member.name.split("/", 1)[1]: member for member in members}
+            self.assertEqual(set(packed), tracked)
+            for name, member in packed.items():
+                with self.subTest(name):
+                    if member.issym():
+                        self.assertEqual(member.linkname, os.readlink(ROOT / name))
+                    else:
+                        self.assertEqual(archive.extractfile(member).read(),
+                                         (ROOT / name).read_bytes())
+                        self.assertEqual(bool(member.mode & 0o111),
+                                         os.access(ROOT / name, os.X_OK))
+        self.assertIn("CMakeLists.txt", packed)
 
 
 if __name__ == "__main__":
