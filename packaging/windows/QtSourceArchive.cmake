@@ -5,8 +5,9 @@
 # source of the LGPL parts the packages ship, Qt, beside them. It holds Debian's source package of
 # Qt exactly as scripts/windows/build-qt.sh fetched and built it (the .dsc and its tarballs), that
 # script with its toolchain file and the settings it adds to Qt's build, and a README on
-# rebuilding Qt and putting it in place; and Debian's source package of Qt's translations, whose
-# German one the packages ship too (kept by build-qt.sh beside Qt's).
+# rebuilding Qt and putting it in place; and the source of Qt's German translation, which the
+# packages ship too: translations/qtbase_de.ts, the translators' file, converted from the shipped
+# .qm by lconvert (lrelease makes that .qm from it again, byte for byte).
 #
 # The archive is the same for the same commit wherever and whenever it is made: names sorted,
 # owner and group 0, modes normalised, every time SOURCE_DATE_EPOCH (the last commit's time when
@@ -33,36 +34,18 @@ if(NOT qt_source_files)
     message(FATAL_ERROR "No Debian source of Qt in ${CPACK_QUOBBEL_QT_DEBIAN_SOURCE} "
         "(scripts/windows/build-qt.sh keeps it there)")
 endif()
-# Without the translations' source (Debian's archive did not have it for build-qt.sh), the
-# archive lacks it, which windows_package_licences does not let pass.
-file(GLOB translations_source_files
-    ${CPACK_QUOBBEL_QT_DEBIAN_SOURCE}/${CPACK_QUOBBEL_QT_TRANSLATIONS_DSC})
-if(NOT translations_source_files)
-    message(WARNING "No ${CPACK_QUOBBEL_QT_TRANSLATIONS_DSC} in ${CPACK_QUOBBEL_QT_DEBIAN_SOURCE}: "
-        "the source archive lacks the source of translations/qtbase_de.qm")
-else()
-    # The .dsc of the translations and the files it names.
-    file(STRINGS ${translations_source_files} dsc_lines)
-    set(in_files FALSE)
-    foreach(line IN LISTS dsc_lines)
-        if(line MATCHES "^Files:")
-            set(in_files TRUE)
-        elseif(line MATCHES "^[^ ]")
-            set(in_files FALSE)
-        elseif(in_files AND line MATCHES "^ [0-9a-f]+ [0-9]+ ([^ ]+)$")
-            list(APPEND translations_source_files
-                ${CPACK_QUOBBEL_QT_DEBIAN_SOURCE}/${CMAKE_MATCH_1})
-        endif()
-    endforeach()
-endif()
-
 get_filename_component(archive_name ${CPACK_QUOBBEL_QT_SOURCE_ARCHIVE} NAME)
 string(REGEX REPLACE "\\.tar$" "" top ${archive_name})
 set(staging ${CPACK_QUOBBEL_QT_SOURCE_STAGING})
 file(REMOVE_RECURSE ${staging})
 file(MAKE_DIRECTORY ${staging}/${top})
-file(COPY ${qt_source_files} ${translations_source_files} ${CPACK_QUOBBEL_QT_SOURCE_README}
-    DESTINATION ${staging}/${top})
+file(COPY ${qt_source_files} ${CPACK_QUOBBEL_QT_SOURCE_README} DESTINATION ${staging}/${top})
+get_filename_component(translation ${CPACK_QUOBBEL_QT_GERMAN_TRANSLATION} NAME_WE)
+file(MAKE_DIRECTORY ${staging}/${top}/translations)
+execute_process(
+    COMMAND ${CPACK_QUOBBEL_LCONVERT} -i ${CPACK_QUOBBEL_QT_GERMAN_TRANSLATION}
+            -o ${staging}/${top}/translations/${translation}.ts
+    COMMAND_ERROR_IS_FATAL ANY)
 foreach(path scripts/windows/build-qt.sh scripts/windows/qt-build-settings.cmake
         cmake/toolchains/mingw-w64-x86_64.cmake LICENSES/GPL-3.0-or-later.txt)
     get_filename_component(folder ${path} DIRECTORY)

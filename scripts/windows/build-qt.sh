@@ -25,10 +25,8 @@
 # list and apt state of the script's own in the cache: the system's apt configuration is left
 # alone. The source package as fetched (its .dsc and the tarballs it names) is kept in the prefix,
 # in debian-source/: the Windows packages ship Qt's DLLs under the LGPL, and their corresponding
-# source is made from it (packaging/windows). Beside it is kept the source package of Qt's
-# translations (qt6-translations), the one the installed qt6-translations-l10n is built from,
-# whose qtbase_de.qm the packages ship too. A build made before they were kept gets them fetched
-# once, qt6-base of the Debian version it was built from. Needs the packages of
+# source is made from it (packaging/windows). A build made before it was kept gets it fetched
+# once, of the Debian version it was built from. Needs the packages of
 # scripts/packages/windows.txt.
 #
 # Qt is built hardened and reproducibly, with what scripts/windows/qt-build-settings.cmake adds
@@ -64,10 +62,6 @@ host_version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools 2>/dev/null) || 
     exit 1
 }
 upstream=${host_version%%[+-]*}
-translations_version=$(dpkg-query -W -f='${source:Version}' qt6-translations-l10n 2>/dev/null) || {
-    say "qt6-translations-l10n is not installed (scripts/setup.sh run)"
-    exit 1
-}
 
 # Everything off that the game does not use. The windows platform plugin of 6.4 does not compile
 # without OpenGL; Debian's source has no wintab, which tablet events need. Direct 2D itself must
@@ -167,13 +161,6 @@ kept=$prefix/debian-source
 qt_source_kept() {
     compgen -G "$kept/qt6-base_*.dsc" >/dev/null
 }
-# The .dsc is named after the version without its epoch.
-translations_source_kept() {
-    [[ -f $kept/qt6-translations_${translations_version#*:}.dsc ]]
-}
-source_kept() {
-    qt_source_kept && translations_source_kept
-}
 
 # build_qt SOURCE BUILD PREFIX LOG_FOLDER [TARGET...]: configures Qt's SOURCE for Windows in the
 # folder BUILD, to be installed into PREFIX, and builds the TARGETs (all without any); the logs
@@ -228,7 +215,7 @@ if [[ -n $rebuild ]]; then
     exit 0
 fi
 
-if [[ -f $prefix/.complete ]] && source_kept; then
+if [[ -f $prefix/.complete ]] && qt_source_kept; then
     echo "$prefix"
     exit 0
 fi
@@ -236,17 +223,10 @@ fi
 mkdir -p "$cache"
 exec 9>"$cache/.lock"
 if ! flock -n 9; then
-    if [[ -f $prefix/.complete ]] && qt_source_kept; then
-        # Only the translations' source is missing, which the packages alone need: not worth
-        # waiting for another build of Qt in the same cache. The next run tries again.
-        say "the cache is busy: the source of qt6-translations is fetched another time"
-        echo "$prefix"
-        exit 0
-    fi
     say "waiting for another build of Qt in $cache"
     flock 9
 fi
-if [[ -f $prefix/.complete ]] && source_kept; then
+if [[ -f $prefix/.complete ]] && qt_source_kept; then
     echo "$prefix"
     exit 0
 fi
@@ -321,27 +301,12 @@ fetch_source() {
     rm -rf "$fetched"
 }
 
-# The translations' source is needed only for the packages, not to build or test: without it Qt
-# is complete, and the next run tries again. The packages made meanwhile lack it
-# (packaging/windows says so, and windows_package_licences fails).
-fetch_translations_source() {
-    fetch_source qt6-translations "$translations_version" ||
-        say "the Windows packages ship qtbase_de.qm without its source until it is kept;" \
-            "upgrade qt6-translations-l10n to the archive's version"
-}
-
 if [[ -f $prefix/.complete ]]; then
-    # Built before its source, or that of the installed translations, was kept: fetched now,
-    # Qt's of the Debian version it was built from.
-    if ! qt_source_kept; then
-        fetch_source qt6-base "$(<"$prefix/.complete")" || {
-            say "remove $prefix to build Qt anew"
-            exit 1
-        }
-    fi
-    if ! translations_source_kept; then
-        fetch_translations_source
-    fi
+    # Built before its source was kept: fetched now, of the Debian version it was built from.
+    fetch_source qt6-base "$(<"$prefix/.complete")" || {
+        say "remove $prefix to build Qt anew"
+        exit 1
+    }
     echo "$prefix"
     exit 0
 fi
@@ -379,7 +344,6 @@ cp "$work/configure.log" "$work/build.log" "$prefix/"
 keep_source "$work" qt6-base
 echo "$host_version" >"$prefix/.complete"
 rm -rf "$work"
-fetch_translations_source
 say "Qt $upstream for Windows is in $prefix" \
     "(fetched, configured, built and installed in $((built - started)) s)"
 echo "$prefix"

@@ -4,7 +4,8 @@
 files: the zip's licenses folder names every program file, DLL and translation in it with its
 licence, and nothing it does not hold, holds the texts it names, and the Qt notices hold the
 licence of each library that Qt compiles in; the source archive of Qt beside the packages holds
-Debian's sources of Qt and of its translations as their .dsc files describe them, and is packed
+Debian's source of Qt as its .dsc file describes it and the source of Qt's German translation,
+from which lrelease makes the shipped one, and is packed
 the same wherever it is made; the game's source archive beside them holds the game's files."""
 
 import hashlib
@@ -13,11 +14,13 @@ import os
 import re
 import subprocess
 import tarfile
+import tempfile
 import unittest
 import zipfile
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
+LRELEASE = "/usr/lib/qt6/bin/lrelease"
 
 # Libraries that Qt compiles into its DLLs, and their licence files in Qt's source.
 QT_BUNDLED_LICENCES = [
@@ -162,35 +165,37 @@ class SourceArchiveTest(unittest.TestCase):
     def setUpClass(cls):
         cls.archive = SourceArchive.shared()
 
-    def test_the_tarballs_are_those_each_dsc_names(self):
+    def test_the_tarballs_are_those_the_dsc_names(self):
         self.assertEqual({name.split("_", 1)[0] for name in self.archive.dsc_names()},
-                         {"qt6-base", "qt6-translations"})
-        for package in ("qt6-base", "qt6-translations"):
-            dsc = self.archive.dsc(package)
-            named = set()
-            for field, digest in (("Checksums-Sha256", hashlib.sha256), ("Files", hashlib.md5)):
-                for checksum, size, name in dsc_checksums(dsc, field):
-                    named.add(name)
-                    with self.subTest(name, field=field):
-                        data = self.archive.contents[name]
-                        self.assertEqual(len(data), int(size))
-                        self.assertEqual(digest(data).hexdigest(), checksum)
-            with self.subTest(package):
-                self.assertTrue(any(".orig.tar." in name for name in named))
-                self.assertTrue(any(".debian.tar." in name for name in named))
+                         {"qt6-base"})
+        dsc = self.archive.dsc()
+        named = set()
+        for field, digest in (("Checksums-Sha256", hashlib.sha256), ("Files", hashlib.md5)):
+            for checksum, size, name in dsc_checksums(dsc, field):
+                named.add(name)
+                with self.subTest(name, field=field):
+                    data = self.archive.contents[name]
+                    self.assertEqual(len(data), int(size))
+                    self.assertEqual(digest(data).hexdigest(), checksum)
+        self.assertTrue(any(".orig.tar." in name for name in named))
+        self.assertTrue(any(".debian.tar." in name for name in named))
 
-    def test_the_translations_source_has_the_shipped_translation(self):
-        with tarfile.open(fileobj=io.BytesIO(self.archive.orig_tarball("qt6-translations"))) as \
-                source:
-            names = {name.split("/", 1)[1] for name in source.getnames() if "/" in name}
-        self.assertIn("translations/qtbase_de.ts", names)
-        # Of the Debian version the packages name for it.
-        version = re.search(r"^Version: (\S+)$", self.archive.dsc("qt6-translations"),
-                            re.MULTILINE).group(1)
+    def test_lrelease_makes_the_shipped_translation_from_its_source(self):
+        # The translators' file in the source archive is the source of the shipped .qm when Qt's
+        # own tool makes exactly that .qm from it.
+        source = self.archive.contents["translations/qtbase_de.ts"]
         with zipfile.ZipFile(required("QUOBBEL_WINDOWS_ZIP")) as packed:
-            (readme,) = [name for name in packed.namelist()
-                         if name.endswith("/licenses/README.txt")]
-            self.assertIn(f"qt6-translations-l10n {version}", packed.read(readme).decode("utf-8"))
+            (shipped,) = [name for name in packed.namelist()
+                          if name.endswith("/translations/qtbase_de.qm")]
+            shipped = packed.read(shipped)
+        with tempfile.TemporaryDirectory() as folder:
+            ts = Path(folder) / "qtbase_de.ts"
+            qm = Path(folder) / "qtbase_de.qm"
+            ts.write_bytes(source)
+            subprocess.run([LRELEASE, "-silent", str(ts), "-qm", str(qm)], check=True)
+            self.assertEqual(hashlib.sha256(qm.read_bytes()).hexdigest(),
+                             hashlib.sha256(shipped).hexdigest())
+        self.assertIn(b'<TS version="2.1" language="de_DE">', source)
 
     def test_the_readme_names_the_qt_files_the_zip_ships(self):
         with zipfile.ZipFile(required("QUOBBEL_WINDOWS_ZIP")) as packed:
