@@ -47,11 +47,20 @@ class InstallerTest(unittest.TestCase):
         """The values of a registry key as Windows' reg.exe lists them ({name: (type, data)}),
         or None if there is no such key."""
         # reg.exe writes into a pipe in the console's code page: 437, that of the locale the
-        # desktop gives Wine (C.UTF-8, taken for US English).
-        with open(self.wine.desktop.folder / "wine-run.log", "ab") as log:
+        # desktop gives Wine (C.UTF-8, taken for US English). Only its own answer that the key is
+        # not there means no key: any other failure (Wine's start failing on a loaded machine) is
+        # no reading of the registry and is asked again.
+        for _ in range(3):
             listing = subprocess.run([self.wine.wine_run, "reg", "query", key], env=self.wine.env,
-                                     stdin=subprocess.DEVNULL, stderr=log,
+                                     stdin=subprocess.DEVNULL, stderr=subprocess.STDOUT,
                                      stdout=subprocess.PIPE, encoding="cp437", timeout=120)
+            if listing.returncode == 0 or "Unable to find the specified registry key" in \
+                    listing.stdout:
+                break
+            with open(self.wine.desktop.folder / "wine-run.log", "a", encoding="utf-8") as log:
+                log.write(listing.stdout)
+        else:
+            raise AssertionError(f"reg query {key} failed: {listing.stdout}")
         if listing.returncode != 0:
             return None
         return {name: (kind, data) for name, kind, data in
