@@ -78,12 +78,13 @@ const QWindow* applicationWindow() {
 }
 #endif
 
-// The window is on the screen as the show command asked: exposed, or minimised. On Windows a
-// program started minimised is its application window minimised, and the main window waits,
-// not shown, until that is restored.
+// The window is on the screen as the show command asked: exposed, or minimised. On Qt's windows
+// platform a program started minimised is its application window minimised, and the main window
+// waits, not shown, until that is restored; the offscreen platform has no application window.
 bool shown(const TForm1* form, const QString& how) {
 #ifdef Q_OS_WIN
-    if (how == QLatin1String("shown-as-minimized")) {
+    if (how == QLatin1String("shown-as-minimized") &&
+        QGuiApplication::platformName() == QLatin1String("windows")) {
         const QWindow* application = applicationWindow();
         return !form->isVisible() && application != nullptr &&
                application->windowState() == Qt::WindowMinimized;

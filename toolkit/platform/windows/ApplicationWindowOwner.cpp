@@ -165,9 +165,13 @@ bool ApplicationWindowPrivate::nativeEventFilter(const QByteArray& /*eventType*/
     return true;
 }
 
-ApplicationWindow::ApplicationWindow(const QString& title)
-    : d(std::make_unique<ApplicationWindowPrivate>(title)) {
-    theApplicationWindow = d.get();
+// Only on Qt's windows platform: elsewhere (the offscreen one the widget tests use) a window's id
+// is no window handle, and the calls on it would reach some other program's window.
+ApplicationWindow::ApplicationWindow(const QString& title) {
+    if (QGuiApplication::platformName() == QLatin1String("windows")) {
+        d = std::make_unique<ApplicationWindowPrivate>(title);
+        theApplicationWindow = d.get();
+    }
 }
 
 ApplicationWindow::~ApplicationWindow() {
@@ -175,6 +179,20 @@ ApplicationWindow::~ApplicationWindow() {
 }
 
 void ApplicationWindow::showMainForm(QWidget& form, ShowCommand command) {
+    if (d == nullptr) {
+        switch (command) {
+        case ShowCommand::Maximized:
+            form.showMaximized();
+            break;
+        case ShowCommand::MinimizedNoActivate:
+            form.showMinimized();
+            break;
+        case ShowCommand::Normal:
+            form.show();
+            break;
+        }
+        return;
+    }
     d->setMainForm(form);
     switch (command) {
     case ShowCommand::Maximized:

@@ -5,10 +5,21 @@
 #include <windows.h>
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QWidget>
 
 namespace toolkit {
 namespace {
+
+// The window's handle on Qt's windows platform; none elsewhere (the offscreen platform of the
+// widget tests), where a window's id is no handle and a call on it would reach some other
+// program's window.
+HWND handleOf(const QWidget& window) {
+    if (QGuiApplication::platformName() != QLatin1String("windows")) {
+        return nullptr;
+    }
+    return reinterpret_cast<HWND>(window.internalWinId());
+}
 
 // The client area in screen coordinates.
 RECT clientRectOnScreen(HWND window) {
@@ -64,7 +75,7 @@ public:
 
 private:
     void nativeWindowMade() {
-        if (const auto native = reinterpret_cast<HWND>(window_.internalWinId())) {
+        if (const HWND native = handleOf(window_)) {
             useFixedFrameStyle(native);
         }
     }
@@ -83,7 +94,7 @@ bool showsNormal(const QWidget& window) {
          (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) != Qt::WindowNoState) {
         return false;
     }
-    const auto native = reinterpret_cast<HWND>(window.internalWinId());
+    const HWND native = handleOf(window);
     return native == nullptr || (!IsZoomed(native) && !IsIconic(native));
 }
 
