@@ -66,6 +66,16 @@ class InstallerTest(unittest.TestCase):
         return {name: (kind, data) for name, kind, data in
                 re.findall(r"^ {4}(\S+) {4}(REG_\w+) {4}(.*?)\r?$", listing.stdout, re.M)}
 
+    def install_silently(self, installed, cleanup):
+        """Installs silently into the folder `installed` (as Windows names it), after whatever an
+        earlier run left there, with `cleanup` to remove it afterwards; its folder here."""
+        folder = self.unix_path(installed)
+        self.uninstall_earlier(folder)
+        self.addCleanup(cleanup, folder)
+        self.assertEqual(
+            self.wine.run(required("QUOBBEL_WINDOWS_INSTALLER"), "/S", f"/D={installed}"), 0)
+        return folder
+
     def uninstall_earlier(self, folder):
         """Removes what an earlier run that was stopped half way may have left, and the key that
         installers of earlier versions left behind in the prefix, which is kept between runs."""
@@ -345,12 +355,8 @@ class InstallerTest(unittest.TestCase):
         the Start-menu entry stay, so that it can be run again; once the file is free, it
         removes everything."""
         installed = r"C:\QuobbelBelegt"
-        folder = self.unix_path(installed)
+        folder = self.install_silently(installed, self.remove_everything)
         start_menu = self.unix_path(START_MENU) / "Quobbel.lnk"
-        self.uninstall_earlier(folder)
-        self.addCleanup(self.remove_everything, folder)
-        self.assertEqual(
-            self.wine.run(required("QUOBBEL_WINDOWS_INSTALLER"), "/S", f"/D={installed}"), 0)
         holder = self.hold(installed + r"\platforms\qwindows.dll")
 
         def still_installed():
@@ -476,12 +482,8 @@ class InstallerTest(unittest.TestCase):
         # A folder without spaces: Wine quotes an argument with one, and the uninstaller sees
         # no "_?=" in a quoted one.
         installed = r"C:\QuobbelLaeuft"
-        folder = self.unix_path(installed)
+        folder = self.install_silently(installed, self.uninstall_earlier)
         start_menu = self.unix_path(START_MENU) / "Quobbel.lnk"
-        self.uninstall_earlier(folder)
-        self.addCleanup(self.uninstall_earlier, folder)
-        self.assertEqual(
-            self.wine.run(required("QUOBBEL_WINDOWS_INSTALLER"), "/S", f"/D={installed}"), 0)
         game = self.wine.start(folder / "pQuobbel1.exe")
         self.addCleanup(self.wine.desktop.processes.end, game)
         self.wine.wait_for_window(CAPTION)
