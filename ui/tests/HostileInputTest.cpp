@@ -10,6 +10,7 @@
 #include "uQuobbel1.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include <QApplication>
@@ -81,6 +82,55 @@ QString wordsOutOfPlace(const QString& shown, const QFont& font, Direction direc
         if (last.cursorToX(i + 1) <= last.cursorToX(i)) {
             return QStringLiteral("the closing words are out of order at %1").arg(i);
         }
+    }
+    return {};
+}
+
+// What differs between two messages' ink in the columns [from, to): each is compared from its
+// first inked row in those columns on, as a fallback font for the guess may make the line taller
+// and so move it down; a mark drawn over those columns adds ink or changes pixels.
+QString differingInk(const QImage& expected, const QImage& actual, int from, int to,
+                     QRgb background) {
+    const auto inkedRows = [&](const QImage& image) {
+        int top = image.height();
+        int bottom = -1;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = from; x < to; ++x) {
+                if (image.pixel(x, y) != background) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        }
+        return std::pair{top, bottom - top + 1};
+    };
+    const auto [expectedTop, expectedRows] = inkedRows(expected);
+    const auto [actualTop, actualRows] = inkedRows(actual);
+    if (expectedRows <= 0) {
+        return QStringLiteral("no ink in columns %1 to %2 of the expected message")
+            .arg(from)
+            .arg(to);
+    }
+    if (actualRows != expectedRows) {
+        return QStringLiteral("ink in %1 rows of columns %2 to %3, not %4")
+            .arg(actualRows)
+            .arg(from)
+            .arg(to)
+            .arg(expectedRows);
+    }
+    int differing = 0;
+    for (int y = 0; y < expectedRows; ++y) {
+        for (int x = from; x < to; ++x) {
+            differing +=
+                expected.pixel(x, expectedTop + y) != actual.pixel(x, actualTop + y) ? 1 : 0;
+        }
+    }
+    if (differing > 0) {
+        return QStringLiteral("%1 of the %2 pixels in columns %3 to %4 differ")
+            .arg(differing)
+            .arg(expectedRows * (to - from))
+            .arg(from)
+            .arg(to);
     }
     return {};
 }
@@ -218,30 +268,46 @@ private slots:
     }
 
     // A guess that begins with combining marks, also after characters that show nothing, has them
-    // drawn on a dotted circle of its own, not on the error box's opening apostrophe: the
-    // apostrophe's pixels are those of a plain guess. The plain guess begins with a blank, so that
-    // the apostrophe's pixels are those with ink in the message's first columns, up to where the
-    // blank ends.
-    void aGuessOfMarksLeavesTheApostropheAlone_data() {
+    // drawn on a dotted circle of its own, and no ink of the guess reaches over the error box's
+    // apostrophes, even where a mark comes from another font than its base and reaches past it
+    // (U+20E0 from Noto Sans Symbols, centred on its base's trailing edge).
+    //
+    // The opening apostrophe's pixels are those of a plain guess that begins with a blank, so that
+    // they are those with ink in the message's first columns, up to where the blank ends. The
+    // closing apostrophe's pixels are those of the guess without its marks ("unmarked", with the
+    // dotted circle where the game puts one): marks take no room, so that the apostrophe stands
+    // in the same place, and only what the marks draw over it can differ.
+    void aGuessOfMarksLeavesTheApostrophesAlone_data() {
         QTest::addColumn<QString>("guess");
-        QTest::newRow("acute accents") << QStringLiteral("\u0301\u0301\u0301");
-        QTest::newRow("dot above and diaeresis") << QStringLiteral("\u0307\u0308z");
+        QTest::addColumn<QString>("unmarked");
+        QTest::newRow("acute accents")
+            << QStringLiteral("\u0301\u0301\u0301") << QStringLiteral("\u25cc");
+        QTest::newRow("dot above and diaeresis")
+            << QStringLiteral("\u0307\u0308z") << QStringLiteral("\u25ccz");
         QTest::newRow("enclosing marks after a right-to-left mark")
-            << QStringLiteral("\u200f\u0489\u0489");
+            << QStringLiteral("\u200f\u0489\u0489") << QStringLiteral("\u200f\u25cc");
         QTest::newRow("acute accents after a zero width space")
-            << QStringLiteral("\u200b\u0301\u0301");
+            << QStringLiteral("\u200b\u0301\u0301") << QStringLiteral("\u200b\u25cc");
+        QTest::newRow("prohibition marks after a right-to-left mark")
+            << QStringLiteral("\u200f\u20e0\u20e0") << QStringLiteral("\u200f\u25cc");
+        QTest::newRow("prohibition mark") << QStringLiteral("\u20e0") << QStringLiteral("\u25cc");
+        QTest::newRow("prohibition mark on a typed dotted circle")
+            << QStringLiteral("\u25cc\u20e0") << QStringLiteral("\u25cc");
+        QTest::newRow("prohibition mark on a letter")
+            << QStringLiteral("x\u20e0") << QStringLiteral("x");
     }
-    void aGuessOfMarksLeavesTheApostropheAlone() {
+    void aGuessOfMarksLeavesTheApostrophesAlone() {
         QFETCH(QString, guess);
-        int apostropheColumns = 0;
-        const QImage plain = errorBoxMessage(QStringLiteral(" bc"), &apostropheColumns);
-        const QImage marked = errorBoxMessage(guess, nullptr);
-        QVERIFY(!plain.isNull() && !marked.isNull());
-        QVERIFY(apostropheColumns > 0 && apostropheColumns < plain.width());
-        // The apostrophe: the first run of inked columns of the plain message. In those columns
-        // each message is compared from its first inked row on: a fallback font for the guess may
-        // make the line taller and so move it down, and a mark drawn over the apostrophe adds ink.
-        const QRgb background = plain.pixel(plain.width() - 1, 0);
+        QFETCH(QString, unmarked);
+        const BoxMessage plain = errorBoxMessage(QStringLiteral(" bc"));
+        const BoxMessage reference = errorBoxMessage(unmarked);
+        const BoxMessage marked = errorBoxMessage(guess);
+        QVERIFY(!plain.image.isNull() && !reference.image.isNull() && !marked.image.isNull());
+        const int apostropheColumns =
+            QFontMetrics(plain.font).horizontalAdvance(QStringLiteral("' "));
+        QVERIFY(apostropheColumns > 0 && apostropheColumns < plain.image.width());
+        // The opening apostrophe: the first run of inked columns of the plain message.
+        const QRgb background = plain.image.pixel(plain.image.width() - 1, 0);
         const auto inkedColumn = [&](const QImage& image, int x) {
             for (int y = 0; y < image.height(); ++y) {
                 if (image.pixel(x, y) != background) {
@@ -251,43 +317,33 @@ private slots:
             return false;
         };
         int first = 0;
-        while (first < apostropheColumns && !inkedColumn(plain, first)) {
+        while (first < apostropheColumns && !inkedColumn(plain.image, first)) {
             ++first;
         }
         int end = first;
-        while (end < apostropheColumns && inkedColumn(plain, end)) {
+        while (end < apostropheColumns && inkedColumn(plain.image, end)) {
             ++end;
         }
         QVERIFY2(end > first, "no apostrophe drawn");
-        const auto inkedRows = [&](const QImage& image) {
-            int top = image.height();
-            int bottom = -1;
-            for (int y = 0; y < image.height(); ++y) {
-                for (int x = first; x < end; ++x) {
-                    if (image.pixel(x, y) != background) {
-                        top = std::min(top, y);
-                        bottom = std::max(bottom, y);
-                    }
-                }
-            }
-            return std::pair{top, bottom - top + 1};
-        };
-        const auto [plainTop, plainRows] = inkedRows(plain);
-        const auto [markedTop, markedRows] = inkedRows(marked);
-        QVERIFY2(markedRows == plainRows,
-                 qPrintable(QStringLiteral("ink in %1 rows of the apostrophe's columns, not %2")
-                                .arg(markedRows)
-                                .arg(plainRows)));
-        int differing = 0;
-        for (int y = 0; y < plainRows; ++y) {
-            for (int x = first; x < end; ++x) {
-                differing += plain.pixel(x, plainTop + y) != marked.pixel(x, markedTop + y) ? 1 : 0;
-            }
-        }
-        QVERIFY2(differing == 0,
-                 qPrintable(QStringLiteral("%1 of the apostrophe's %2 pixels differ")
-                                .arg(differing)
-                                .arg(plainRows * (end - first))));
+        QString differs = differingInk(plain.image, marked.image, first, end, background);
+        QVERIFY2(differs.isEmpty(), qPrintable(QStringLiteral("opening apostrophe: ") + differs));
+
+        // The closing apostrophe: the columns its advance touches, where the label's layout puts
+        // it; the column it shares with the guess's last character is the same in both messages.
+        QCOMPARE(marked.text.lastIndexOf(u'\''), marked.text.indexOf(QStringLiteral("' ist")));
+        QTextLayout layout(marked.text, marked.font);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        QVERIFY(line.isValid());
+        line.setLineWidth(marked.image.width());
+        QVERIFY(!layout.createLine().isValid()); // the message fits one line, as in the box
+        layout.endLayout();
+        const int closing = static_cast<int>(marked.text.indexOf(QStringLiteral("' ist")));
+        const auto from = static_cast<int>(std::floor(line.cursorToX(closing)));
+        const auto to = static_cast<int>(std::ceil(line.cursorToX(closing + 1)));
+        QVERIFY(from > 0 && to > from && to < marked.image.width());
+        differs = differingInk(reference.image, marked.image, from, to, background);
+        QVERIFY2(differs.isEmpty(), qPrintable(QStringLiteral("closing apostrophe: ") + differs));
     }
 
     // The same over every guess of one to three characters from the directional controls,
@@ -338,17 +394,19 @@ private slots:
     }
 
 private:
-    // The error box's message as it draws the guess pasted over the box's text; the width of the
-    // opening apostrophe and a blank after it, from the message's left, if asked.
-    QImage errorBoxMessage(const QString& guess, int* apostropheWidth) {
+    struct BoxMessage {
         QImage image;
+        QString text;
+        QFont font;
+    };
+
+    // The error box's message as it draws the guess pasted over the box's text, with the label's
+    // text and font.
+    BoxMessage errorBoxMessage(const QString& guess) {
+        BoxMessage shown;
         answerNextModal([&](QWidget* box) {
             if (auto* message = box->findChild<QLabel*>(QStringLiteral("Message"))) {
-                image = message->grab().toImage();
-                if (apostropheWidth != nullptr) {
-                    *apostropheWidth =
-                        QFontMetrics(message->font()).horizontalAdvance(QStringLiteral("' "));
-                }
+                shown = {message->grab().toImage(), message->text(), message->font()};
             }
         });
         edit_->selectAll();
@@ -358,7 +416,7 @@ private:
             return {};
         }
         QTest::keyClick(edit_, Qt::Key_Return);
-        return image;
+        return shown;
     }
 
     std::unique_ptr<TForm1> form_;
