@@ -10,16 +10,19 @@
 #include "uQuobbel1.h"
 
 #include <algorithm>
-#include <cmath>
+#include <utility>
 #include <vector>
 
 #include <QApplication>
 #include <QClipboard>
+#include <QColor>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
 #include <QStringList>
 #include <QTest>
@@ -133,6 +136,27 @@ QString differingInk(const QImage& expected, const QImage& actual, int from, int
             .arg(to);
     }
     return {};
+}
+
+// The first run of columns within [from, to) that have ink, as [first, end); empty where none has.
+std::pair<int, int> firstInkedColumns(const QImage& image, int from, int to, QRgb background) {
+    const auto inked = [&](int x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (image.pixel(x, y) != background) {
+                return true;
+            }
+        }
+        return false;
+    };
+    int first = from;
+    while (first < to && !inked(first)) {
+        ++first;
+    }
+    int end = first;
+    while (end < to && inked(end)) {
+        ++end;
+    }
+    return {first, end};
 }
 
 } // namespace
@@ -274,76 +298,51 @@ private slots:
     //
     // The opening apostrophe's pixels are those of a plain guess that begins with a blank, so that
     // they are those with ink in the message's first columns, up to where the blank ends. The
-    // closing apostrophe's pixels are those of the guess without its marks ("unmarked", with the
-    // dotted circle where the game puts one): marks take no room, so that the apostrophe stands
-    // in the same place, and only what the marks draw over it can differ.
+    // closing apostrophe stands where the label's layout puts it, which the guess moves: its marks
+    // take no room where a font has them, but a font engine without one draws its box in its own
+    // room (Qt's offscreen platform under Wine, with Liberation Sans alone). So its pixels are
+    // those of the apostrophe's glyph drawn alone at that place, in the columns that ink covers;
+    // a plain guess's closing apostrophe has the same.
     void aGuessOfMarksLeavesTheApostrophesAlone_data() {
         QTest::addColumn<QString>("guess");
-        QTest::addColumn<QString>("unmarked");
-        QTest::newRow("acute accents")
-            << QStringLiteral("\u0301\u0301\u0301") << QStringLiteral("\u25cc");
-        QTest::newRow("dot above and diaeresis")
-            << QStringLiteral("\u0307\u0308z") << QStringLiteral("\u25ccz");
+        QTest::newRow("acute accents") << QStringLiteral("\u0301\u0301\u0301");
+        QTest::newRow("dot above and diaeresis") << QStringLiteral("\u0307\u0308z");
         QTest::newRow("enclosing marks after a right-to-left mark")
-            << QStringLiteral("\u200f\u0489\u0489") << QStringLiteral("\u200f\u25cc");
+            << QStringLiteral("\u200f\u0489\u0489");
         QTest::newRow("acute accents after a zero width space")
-            << QStringLiteral("\u200b\u0301\u0301") << QStringLiteral("\u200b\u25cc");
+            << QStringLiteral("\u200b\u0301\u0301");
         QTest::newRow("prohibition marks after a right-to-left mark")
-            << QStringLiteral("\u200f\u20e0\u20e0") << QStringLiteral("\u200f\u25cc");
-        QTest::newRow("prohibition mark") << QStringLiteral("\u20e0") << QStringLiteral("\u25cc");
+            << QStringLiteral("\u200f\u20e0\u20e0");
+        QTest::newRow("prohibition mark") << QStringLiteral("\u20e0");
         QTest::newRow("prohibition mark on a typed dotted circle")
-            << QStringLiteral("\u25cc\u20e0") << QStringLiteral("\u25cc");
-        QTest::newRow("prohibition mark on a letter")
-            << QStringLiteral("x\u20e0") << QStringLiteral("x");
+            << QStringLiteral("\u25cc\u20e0");
+        QTest::newRow("prohibition mark on a letter") << QStringLiteral("x\u20e0");
     }
     void aGuessOfMarksLeavesTheApostrophesAlone() {
         QFETCH(QString, guess);
-        QFETCH(QString, unmarked);
         const BoxMessage plain = errorBoxMessage(QStringLiteral(" bc"));
-        const BoxMessage reference = errorBoxMessage(unmarked);
         const BoxMessage marked = errorBoxMessage(guess);
-        QVERIFY(!plain.image.isNull() && !reference.image.isNull() && !marked.image.isNull());
+        QVERIFY(!plain.image.isNull() && !marked.image.isNull());
         const int apostropheColumns =
             QFontMetrics(plain.font).horizontalAdvance(QStringLiteral("' "));
         QVERIFY(apostropheColumns > 0 && apostropheColumns < plain.image.width());
         // The opening apostrophe: the first run of inked columns of the plain message.
         const QRgb background = plain.image.pixel(plain.image.width() - 1, 0);
-        const auto inkedColumn = [&](const QImage& image, int x) {
-            for (int y = 0; y < image.height(); ++y) {
-                if (image.pixel(x, y) != background) {
-                    return true;
-                }
-            }
-            return false;
-        };
-        int first = 0;
-        while (first < apostropheColumns && !inkedColumn(plain.image, first)) {
-            ++first;
-        }
-        int end = first;
-        while (end < apostropheColumns && inkedColumn(plain.image, end)) {
-            ++end;
-        }
+        const auto [first, end] = firstInkedColumns(plain.image, 0, apostropheColumns, background);
         QVERIFY2(end > first, "no apostrophe drawn");
         QString differs = differingInk(plain.image, marked.image, first, end, background);
         QVERIFY2(differs.isEmpty(), qPrintable(QStringLiteral("opening apostrophe: ") + differs));
 
-        // The closing apostrophe: the columns its advance touches, where the label's layout puts
-        // it; the column it shares with the guess's last character is the same in both messages.
-        QCOMPARE(marked.text.lastIndexOf(u'\''), marked.text.indexOf(QStringLiteral("' ist")));
-        QTextLayout layout(marked.text, marked.font);
-        layout.beginLayout();
-        QTextLine line = layout.createLine();
-        QVERIFY(line.isValid());
-        line.setLineWidth(marked.image.width());
-        QVERIFY(!layout.createLine().isValid()); // the message fits one line, as in the box
-        layout.endLayout();
-        const int closing = static_cast<int>(marked.text.indexOf(QStringLiteral("' ist")));
-        const auto from = static_cast<int>(std::floor(line.cursorToX(closing)));
-        const auto to = static_cast<int>(std::ceil(line.cursorToX(closing + 1)));
-        QVERIFY(from > 0 && to > from && to < marked.image.width());
-        differs = differingInk(reference.image, marked.image, from, to, background);
-        QVERIFY2(differs.isEmpty(), qPrintable(QStringLiteral("closing apostrophe: ") + differs));
+        for (const auto& [name, message] :
+             {std::pair{"the plain guess", &plain}, {"the guess", &marked}}) {
+            const QImage alone = closingApostropheAlone(*message, background);
+            QVERIFY(!alone.isNull());
+            const auto [from, to] = firstInkedColumns(alone, 0, alone.width(), background);
+            QVERIFY2(to > from, "no closing apostrophe drawn");
+            differs = differingInk(alone, message->image, from, to, background);
+            QVERIFY2(differs.isEmpty(), qPrintable(QStringLiteral("closing apostrophe after %1: %2")
+                                                       .arg(QLatin1String(name), differs)));
+        }
     }
 
     // The same over every guess of one to three characters from the directional controls,
@@ -398,7 +397,34 @@ private:
         QImage image;
         QString text;
         QFont font;
+        QColor ink;
     };
+
+    // The closing apostrophe of a one-line error message alone: its glyph drawn on the message's
+    // background where the label's layout puts it, as the label draws its text from the top left.
+    static QImage closingApostropheAlone(const BoxMessage& message, QRgb background) {
+        const int closing = static_cast<int>(message.text.indexOf(QStringLiteral("' ist")));
+        if (closing < 0 || closing != message.text.lastIndexOf(u'\'')) {
+            return {};
+        }
+        QTextLayout layout(message.text, message.font);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(message.image.width());
+        const bool oneLine = !layout.createLine().isValid(); // as in the box
+        layout.endLayout();
+        if (!oneLine) {
+            return {};
+        }
+        QImage alone(message.image.size(), message.image.format());
+        alone.fill(QColor::fromRgba(background));
+        QPainter painter(&alone);
+        painter.setPen(message.ink);
+        for (const QGlyphRun& run : line.glyphRuns(closing, 1)) {
+            painter.drawGlyphRun(QPointF(), run);
+        }
+        return alone;
+    }
 
     // The error box's message as it draws the guess pasted over the box's text, with the label's
     // text and font.
@@ -406,7 +432,8 @@ private:
         BoxMessage shown;
         answerNextModal([&](QWidget* box) {
             if (auto* message = box->findChild<QLabel*>(QStringLiteral("Message"))) {
-                shown = {message->grab().toImage(), message->text(), message->font()};
+                shown = {message->grab().toImage(), message->text(), message->font(),
+                         message->palette().color(message->foregroundRole())};
             }
         });
         edit_->selectAll();
