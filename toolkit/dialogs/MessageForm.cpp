@@ -10,6 +10,7 @@
 #include "ErrorReport.h"
 #include "FocusKeeper.h"
 #include "MessageIcon.h"
+#include "MessageText.h"
 #include "Placement.h"
 #include "SpokenNotification.h"
 #include "SurfaceUnmapping.h"
@@ -116,7 +117,7 @@ MessageForm::MessageForm(const QString& text, const QString& caption, MsgDlgType
     , text_(text)
     , type_(type)
     , icon_(new QLabel(this))
-    , message_(new QLabel(this))
+    , message_(new MessageText(this))
     , iconSide_(messageIconSide(screen != nullptr ? screen->logicalDotsPerInchY() : logicalDpiY()))
     , closedBy_(cancelButtonOf(buttons)) {
     setWindowTitle(caption);
@@ -134,9 +135,6 @@ MessageForm::MessageForm(const QString& text, const QString& caption, MsgDlgType
     icon_->setPixmap(messageIcon(type, iconSide_, *style()));
 
     message_->setObjectName(QStringLiteral("Message"));
-    message_->setTextFormat(Qt::PlainText);
-    message_->setWordWrap(true);
-    message_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     message_->setText(shownLines(text));
 
     const MsgDlgBtn defaultButton = defaultButtonOf(buttons);

@@ -139,6 +139,8 @@ private slots:
     void eachLineEndStartsALine_data();
     void eachLineEndStartsALine();
     void longLinesWrapWithinHalfTheScreen();
+    void theTextDrawsAsAPlainLabelDrawsIt_data();
+    void theTextDrawsAsAPlainLabelDrawsIt();
     void layoutGrowsWithTheMessageBoxFont();
     void buttons_data();
     void buttons();
@@ -266,6 +268,59 @@ void MessageDialogTest::longLinesWrapWithinHalfTheScreen() {
     QVERIFY(seen.textHeightNeeded <= seen.text.height());
     // The label holds the words unbroken; the wrap is the label's.
     QCOMPARE(seen.lines, (QStringList{words.join(u' '), "Ende"}));
+}
+
+// The message window draws its text itself, to keep a quotation's ink in its place; laid out as
+// a plain-text label lays it out, it draws a text without a quotation pixel for pixel as one
+// does: wrapped lines, line ends, a right-to-left text set to the right, a lone apostrophe.
+void MessageDialogTest::theTextDrawsAsAPlainLabelDrawsIt_data() {
+    QTest::addColumn<QString>("text");
+    QStringList words;
+    for (int i = 0; i < 80; ++i) {
+        words.append(QStringLiteral("Wort%1").arg(i));
+    }
+    QTest::newRow("wrapped lines") << words.join(u' ');
+    QTest::newRow("line ends") << QStringLiteral("eins\r\nzwei\r\rvier");
+    QTest::newRow("right to left")
+        << QStringLiteral("\u05e9\u05dc\u05d5\u05dd \u05e2\u05d5\u05dc\u05dd\r\u05d0 b");
+    QTest::newRow("one apostrophe") << QStringLiteral("Die Zahl ist's nicht.");
+    QTest::newRow("a quotation of letters")
+        << QStringLiteral("'abc' ist kein g\u00fcltiger Integerwert.");
+}
+
+void MessageDialogTest::theTextDrawsAsAPlainLabelDrawsIt() {
+    QFETCH(QString, text);
+    QImage drawn;
+    QImage asLabel;
+    answerNextModal(
+        [&](QWidget* dialog) {
+            auto* message = dialog->findChild<QLabel*>(QStringLiteral("Message"));
+            if (message == nullptr) {
+                return;
+            }
+            drawn = message->grab().toImage();
+            QLabel label;
+            label.setTextFormat(Qt::PlainText);
+            label.setWordWrap(true);
+            label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            label.setFont(message->font());
+            label.setPalette(message->palette());
+            label.setText(message->text());
+            label.resize(message->size());
+            asLabel = label.grab().toImage();
+        },
+        Qt::Key_Escape);
+    toolkit::MessageDlg(text, MsgDlgType::Information, MsgDlgBtn::Ok, 0);
+
+    QVERIFY(!drawn.isNull());
+    QCOMPARE(drawn.size(), asLabel.size());
+    int differing = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            differing += drawn.pixel(x, y) != asLabel.pixel(x, y) ? 1 : 0;
+        }
+    }
+    QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ").arg(differing)));
 }
 
 void MessageDialogTest::layoutGrowsWithTheMessageBoxFont() {

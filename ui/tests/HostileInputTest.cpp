@@ -10,15 +10,19 @@
 #include "uQuobbel1.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include <QApplication>
 #include <QClipboard>
+#include <QColor>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
 #include <QStringList>
 #include <QTest>
@@ -83,6 +87,76 @@ QString wordsOutOfPlace(const QString& shown, const QFont& font, Direction direc
         }
     }
     return {};
+}
+
+// What differs between two messages' ink in the columns [from, to): each is compared from its
+// first inked row in those columns on, as a fallback font for the guess may make the line taller
+// and so move it down; a mark drawn over those columns adds ink or changes pixels.
+QString differingInk(const QImage& expected, const QImage& actual, int from, int to,
+                     QRgb background) {
+    const auto inkedRows = [&](const QImage& image) {
+        int top = image.height();
+        int bottom = -1;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = from; x < to; ++x) {
+                if (image.pixel(x, y) != background) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        }
+        return std::pair{top, bottom - top + 1};
+    };
+    const auto [expectedTop, expectedRows] = inkedRows(expected);
+    const auto [actualTop, actualRows] = inkedRows(actual);
+    if (expectedRows <= 0) {
+        return QStringLiteral("no ink in columns %1 to %2 of the expected message")
+            .arg(from)
+            .arg(to);
+    }
+    if (actualRows != expectedRows) {
+        return QStringLiteral("ink in %1 rows of columns %2 to %3, not %4")
+            .arg(actualRows)
+            .arg(from)
+            .arg(to)
+            .arg(expectedRows);
+    }
+    int differing = 0;
+    for (int y = 0; y < expectedRows; ++y) {
+        for (int x = from; x < to; ++x) {
+            differing +=
+                expected.pixel(x, expectedTop + y) != actual.pixel(x, actualTop + y) ? 1 : 0;
+        }
+    }
+    if (differing > 0) {
+        return QStringLiteral("%1 of the %2 pixels in columns %3 to %4 differ")
+            .arg(differing)
+            .arg(expectedRows * (to - from))
+            .arg(from)
+            .arg(to);
+    }
+    return {};
+}
+
+// The first run of columns within [from, to) that have ink, as [first, end); empty where none has.
+std::pair<int, int> firstInkedColumns(const QImage& image, int from, int to, QRgb background) {
+    const auto inked = [&](int x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (image.pixel(x, y) != background) {
+                return true;
+            }
+        }
+        return false;
+    };
+    int first = from;
+    while (first < to && !inked(first)) {
+        ++first;
+    }
+    int end = first;
+    while (end < to && inked(end)) {
+        ++end;
+    }
+    return {first, end};
 }
 
 } // namespace
@@ -218,11 +292,18 @@ private slots:
     }
 
     // A guess that begins with combining marks, also after characters that show nothing, has them
-    // drawn on a dotted circle of its own, not on the error box's opening apostrophe: the
-    // apostrophe's pixels are those of a plain guess. The plain guess begins with a blank, so that
-    // the apostrophe's pixels are those with ink in the message's first columns, up to where the
-    // blank ends.
-    void aGuessOfMarksLeavesTheApostropheAlone_data() {
+    // drawn on a dotted circle of its own, and no ink of the guess reaches over the error box's
+    // apostrophes, even where a mark comes from another font than its base and reaches past it
+    // (U+20E0 from Noto Sans Symbols, centred on its base's trailing edge).
+    //
+    // The opening apostrophe's pixels are those of a plain guess that begins with a blank, so that
+    // they are those with ink in the message's first columns, up to where the blank ends. The
+    // closing apostrophe stands where the label's layout puts it, which the guess moves: its marks
+    // take no room where a font has them, but a font engine without one draws its box in its own
+    // room (Qt's offscreen platform under Wine, with Liberation Sans alone). So its pixels are
+    // those of the apostrophe's glyph drawn alone at that place, in the columns that ink covers;
+    // a plain guess's closing apostrophe has the same.
+    void aGuessOfMarksLeavesTheApostrophesAlone_data() {
         QTest::addColumn<QString>("guess");
         QTest::newRow("acute accents") << QStringLiteral("\u0301\u0301\u0301");
         QTest::newRow("dot above and diaeresis") << QStringLiteral("\u0307\u0308z");
@@ -230,64 +311,38 @@ private slots:
             << QStringLiteral("\u200f\u0489\u0489");
         QTest::newRow("acute accents after a zero width space")
             << QStringLiteral("\u200b\u0301\u0301");
+        QTest::newRow("prohibition marks after a right-to-left mark")
+            << QStringLiteral("\u200f\u20e0\u20e0");
+        QTest::newRow("prohibition mark") << QStringLiteral("\u20e0");
+        QTest::newRow("prohibition mark on a typed dotted circle")
+            << QStringLiteral("\u25cc\u20e0");
+        QTest::newRow("prohibition mark on a letter") << QStringLiteral("x\u20e0");
     }
-    void aGuessOfMarksLeavesTheApostropheAlone() {
+    void aGuessOfMarksLeavesTheApostrophesAlone() {
         QFETCH(QString, guess);
-        int apostropheColumns = 0;
-        const QImage plain = errorBoxMessage(QStringLiteral(" bc"), &apostropheColumns);
-        const QImage marked = errorBoxMessage(guess, nullptr);
-        QVERIFY(!plain.isNull() && !marked.isNull());
-        QVERIFY(apostropheColumns > 0 && apostropheColumns < plain.width());
-        // The apostrophe: the first run of inked columns of the plain message. In those columns
-        // each message is compared from its first inked row on: a fallback font for the guess may
-        // make the line taller and so move it down, and a mark drawn over the apostrophe adds ink.
-        const QRgb background = plain.pixel(plain.width() - 1, 0);
-        const auto inkedColumn = [&](const QImage& image, int x) {
-            for (int y = 0; y < image.height(); ++y) {
-                if (image.pixel(x, y) != background) {
-                    return true;
-                }
-            }
-            return false;
-        };
-        int first = 0;
-        while (first < apostropheColumns && !inkedColumn(plain, first)) {
-            ++first;
-        }
-        int end = first;
-        while (end < apostropheColumns && inkedColumn(plain, end)) {
-            ++end;
-        }
+        const BoxMessage plain = errorBoxMessage(QStringLiteral(" bc"));
+        const BoxMessage marked = errorBoxMessage(guess);
+        QVERIFY(!plain.image.isNull() && !marked.image.isNull());
+        const int apostropheColumns =
+            QFontMetrics(plain.font).horizontalAdvance(QStringLiteral("' "));
+        QVERIFY(apostropheColumns > 0 && apostropheColumns < plain.image.width());
+        // The opening apostrophe: the first run of inked columns of the plain message.
+        const QRgb background = plain.image.pixel(plain.image.width() - 1, 0);
+        const auto [first, end] = firstInkedColumns(plain.image, 0, apostropheColumns, background);
         QVERIFY2(end > first, "no apostrophe drawn");
-        const auto inkedRows = [&](const QImage& image) {
-            int top = image.height();
-            int bottom = -1;
-            for (int y = 0; y < image.height(); ++y) {
-                for (int x = first; x < end; ++x) {
-                    if (image.pixel(x, y) != background) {
-                        top = std::min(top, y);
-                        bottom = std::max(bottom, y);
-                    }
-                }
-            }
-            return std::pair{top, bottom - top + 1};
-        };
-        const auto [plainTop, plainRows] = inkedRows(plain);
-        const auto [markedTop, markedRows] = inkedRows(marked);
-        QVERIFY2(markedRows == plainRows,
-                 qPrintable(QStringLiteral("ink in %1 rows of the apostrophe's columns, not %2")
-                                .arg(markedRows)
-                                .arg(plainRows)));
-        int differing = 0;
-        for (int y = 0; y < plainRows; ++y) {
-            for (int x = first; x < end; ++x) {
-                differing += plain.pixel(x, plainTop + y) != marked.pixel(x, markedTop + y) ? 1 : 0;
-            }
+        QString differs = differingInk(plain.image, marked.image, first, end, background);
+        QVERIFY2(differs.isEmpty(), qPrintable(QStringLiteral("opening apostrophe: ") + differs));
+
+        for (const auto& [name, message] :
+             {std::pair{"the plain guess", &plain}, {"the guess", &marked}}) {
+            const QImage alone = closingApostropheAlone(*message, background);
+            QVERIFY(!alone.isNull());
+            const auto [from, to] = firstInkedColumns(alone, 0, alone.width(), background);
+            QVERIFY2(to > from, "no closing apostrophe drawn");
+            differs = differingInk(alone, message->image, from, to, background);
+            QVERIFY2(differs.isEmpty(), qPrintable(QStringLiteral("closing apostrophe after %1: %2")
+                                                       .arg(QLatin1String(name), differs)));
         }
-        QVERIFY2(differing == 0,
-                 qPrintable(QStringLiteral("%1 of the apostrophe's %2 pixels differ")
-                                .arg(differing)
-                                .arg(plainRows * (end - first))));
     }
 
     // The same over every guess of one to three characters from the directional controls,
@@ -338,17 +393,47 @@ private slots:
     }
 
 private:
-    // The error box's message as it draws the guess pasted over the box's text; the width of the
-    // opening apostrophe and a blank after it, from the message's left, if asked.
-    QImage errorBoxMessage(const QString& guess, int* apostropheWidth) {
+    struct BoxMessage {
         QImage image;
+        QString text;
+        QFont font;
+        QColor ink;
+    };
+
+    // The closing apostrophe of a one-line error message alone: its glyph drawn on the message's
+    // background where the label's layout puts it, as the label draws its text from the top left.
+    static QImage closingApostropheAlone(const BoxMessage& message, QRgb background) {
+        const int closing = static_cast<int>(message.text.indexOf(QStringLiteral("' ist")));
+        if (closing < 0 || closing != message.text.lastIndexOf(u'\'')) {
+            return {};
+        }
+        QTextLayout layout(message.text, message.font);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(message.image.width());
+        const bool oneLine = !layout.createLine().isValid(); // as in the box
+        layout.endLayout();
+        if (!oneLine) {
+            return {};
+        }
+        QImage alone(message.image.size(), message.image.format());
+        alone.fill(QColor::fromRgba(background));
+        QPainter painter(&alone);
+        painter.setPen(message.ink);
+        for (const QGlyphRun& run : line.glyphRuns(closing, 1)) {
+            painter.drawGlyphRun(QPointF(), run);
+        }
+        return alone;
+    }
+
+    // The error box's message as it draws the guess pasted over the box's text, with the label's
+    // text and font.
+    BoxMessage errorBoxMessage(const QString& guess) {
+        BoxMessage shown;
         answerNextModal([&](QWidget* box) {
             if (auto* message = box->findChild<QLabel*>(QStringLiteral("Message"))) {
-                image = message->grab().toImage();
-                if (apostropheWidth != nullptr) {
-                    *apostropheWidth =
-                        QFontMetrics(message->font()).horizontalAdvance(QStringLiteral("' "));
-                }
+                shown = {message->grab().toImage(), message->text(), message->font(),
+                         message->palette().color(message->foregroundRole())};
             }
         });
         edit_->selectAll();
@@ -358,7 +443,7 @@ private:
             return {};
         }
         QTest::keyClick(edit_, Qt::Key_Return);
-        return image;
+        return shown;
     }
 
     std::unique_ptr<TForm1> form_;
