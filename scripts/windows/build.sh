@@ -23,9 +23,11 @@ export QUOBBEL_QT_WINDOWS
 build=build-windows
 
 # True when the build folder is configured, and for this Qt (a changed Qt has a new prefix).
+# The preset sets it as a cache variable without a type, so the cache's line is
+# QUOBBEL_QT_WINDOWS:UNINITIALIZED=...; whatever the type, the value is what counts.
 configured() {
     [[ -f $build/build.ninja && -f $build/CMakeCache.txt ]] &&
-        grep -qxF "QUOBBEL_QT_WINDOWS:STRING=$QUOBBEL_QT_WINDOWS" "$build/CMakeCache.txt"
+        [[ $(sed -n 's/^QUOBBEL_QT_WINDOWS:[A-Z]*=//p' "$build/CMakeCache.txt") == "$QUOBBEL_QT_WINDOWS" ]]
 }
 if ! configured; then
     rm -rf "$build"
