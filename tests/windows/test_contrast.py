@@ -8,7 +8,7 @@ the black prompt and result panel) reads on it, as measured off the screen."""
 import unittest
 from collections import Counter
 
-from wine_desktop import CAPTION, WineDesktop
+from wine_desktop import WineDesktop
 
 # The system colours of "High Contrast Black" as Windows writes them (HKCU\Control Panel\Colors),
 # which GetSysColor gives the programs started after them.
@@ -91,10 +91,7 @@ class HighContrastTest(unittest.TestCase):
         self.assertGreaterEqual(strongest, LEGIBLE, "the text's contrast on the background")
 
     def test_named_colours_read_on_high_contrast_black(self):
-        process = self.wine.start(self.program)
-        self.addCleanup(self.wine.desktop.processes.end, process)
-        window = self.wine.wait_for_window(CAPTION)
-        self.wine.wait_for_focus(window)
+        window = self.wine.start_game(self, self.program)[1]
         for name in ("heading (navy)", "prompt (black)"):
             with self.subTest(name):
                 self.assert_legible(pixels(self.wine.steady_picture(window,

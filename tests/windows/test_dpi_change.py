@@ -11,7 +11,7 @@ the message's dpi is the window's."""
 import sys
 import unittest
 
-from wine_desktop import CAPTION, E2E, WineDesktop, required
+from wine_desktop import CAPTION, E2E, PortableGameTest, required
 
 sys.path.insert(0, str(E2E))
 from quobbel_e2e.waiting import wait_for  # noqa: E402
@@ -32,25 +32,14 @@ def size(text):
     return int(width), int(height)
 
 
-class DpiChangeTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.wine = WineDesktop()
-        cls.x = cls.wine.x
-        cls.program = cls.wine.unpack_portable("portable") / "pQuobbel1.exe"
-
+class DpiChangeTest(PortableGameTest):
     @classmethod
     def tearDownClass(cls):
         cls.wine.set_dpi(96)
-        cls.wine.stop_wine()
 
     def start(self, dpi):
         self.wine.set_dpi(dpi)
-        process = self.wine.start(self.program)
-        self.addCleanup(self.wine.desktop.processes.end, process)
-        window = self.wine.wait_for_window(CAPTION)
-        self.wine.wait_for_focus(window)
-        return process, window
+        return self.wine.start_game(self, self.program)
 
     def stop(self, process):
         self.wine.desktop.processes.end(process)

@@ -43,10 +43,7 @@ class FixedFrameTest(unittest.TestCase):
         return state["zoomed"], state["sizingborder"], state["maximizebox"]
 
     def test_no_sizing_border_and_a_maximise_box_that_maximises_and_restores(self):
-        process = self.wine.start(self.program)
-        self.addCleanup(self.wine.desktop.processes.end, process)
-        window = self.wine.wait_for_window(CAPTION)
-        self.wine.wait_for_focus(window)
+        process, window = self.wine.start_game(self, self.program)
         self.assertEqual(self.frame(), ("0", "0", "1"))
         normal = self.x.window_info(window).rect[2:]
         screen_width, _ = self.x.screen_size()

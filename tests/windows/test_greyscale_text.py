@@ -7,7 +7,7 @@ drawn in greyscale all the same, as on every other machine, in the form and in t
 import unittest
 
 from test_contrast import pixels
-from wine_desktop import CAPTION, WineDesktop
+from wine_desktop import WineDesktop
 
 PIXEL_STRUCTURE = r"HKLM\SOFTWARE\Microsoft\Avalon.Graphics\DISPLAY1"
 # The prompt's black text in the client area at 96 dpi (left, top, width, height).
@@ -47,10 +47,7 @@ class GreyscaleTextTest(unittest.TestCase):
                                    f"{coloured[:4]}")
 
     def test_the_prompt_and_the_error_box_are_grey(self):
-        process = self.wine.start(self.program)
-        self.addCleanup(self.wine.desktop.processes.end, process)
-        window = self.wine.wait_for_window(CAPTION)
-        self.wine.wait_for_focus(window)
+        window = self.wine.start_game(self, self.program)[1]
         self.assert_text_in_greyscale(self.wine.steady_picture(window, PROMPT), "the prompt")
 
         self.x.type("abc")

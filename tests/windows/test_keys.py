@@ -8,29 +8,15 @@ nothing."""
 import sys
 import unittest
 
-from wine_desktop import CAPTION, E2E, WineDesktop
+from wine_desktop import E2E, PortableGameTest
 
 sys.path.insert(0, str(E2E))
 from quobbel_e2e.waiting import wait_until_equal  # noqa: E402
 
 
-class KeysTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.wine = WineDesktop()
-        cls.x = cls.wine.x
-        cls.program = cls.wine.unpack_portable("portable") / "pQuobbel1.exe"
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.wine.stop_wine()
-
+class KeysTest(PortableGameTest):
     def start(self):
-        process = self.wine.start(self.program)
-        self.addCleanup(self.wine.desktop.processes.end, process)
-        window = self.wine.wait_for_window(CAPTION)
-        self.wine.wait_for_focus(window)
-        return window
+        return self.wine.start_game(self, self.program)[1]
 
     def assert_box_holds(self, expected):
         """The guess box's whole text, copied out of it (the box has the focus)."""

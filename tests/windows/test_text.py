@@ -74,10 +74,7 @@ class TextTest(unittest.TestCase):
 
     def start(self, dpi):
         self.wine.set_dpi(dpi)
-        self.process = self.wine.start(self.program)
-        self.addCleanup(self.wine.desktop.processes.end, self.process)
-        window = self.wine.wait_for_window(CAPTION)
-        self.wine.wait_for_focus(window)
+        self.process, window = self.wine.start_game(self, self.program)
         return window
 
     def picture_of(self, window):

@@ -5,9 +5,8 @@
 place (UiaCoreRecorder.cpp), each test with a log of its own of what the game hands to it."""
 
 import sys
-import unittest
 
-from wine_desktop import CAPTION, E2E, WineDesktop, required, uia_records, uia_spoken
+from wine_desktop import CAPTION, E2E, PortableGameTest, required, uia_records, uia_spoken
 
 sys.path.insert(0, str(E2E))
 from quobbel_e2e.waiting import wait_for  # noqa: E402
@@ -16,19 +15,15 @@ from quobbel_e2e.waiting import wait_for  # noqa: E402
 UIA_ROOT_OBJECT_ID = -25
 
 
-class RecordedGameTest(unittest.TestCase):
-    """The portable game unpacked into a folder of the class's own (`portable`), played with the
-    recorder in place."""
+class RecordedGameTest(PortableGameTest):
+    """The portable game played with the recorder in place."""
 
     portable = None
 
     @classmethod
     def setUpClass(cls):
-        cls.wine = WineDesktop()
-        cls.x = cls.wine.x
-        cls.program = cls.wine.unpack_portable(cls.portable) / "pQuobbel1.exe"
+        super().setUpClass()
         cls.addClassCleanup(cls.wine.install_uia_core_recorder())
-        cls.addClassCleanup(cls.wine.stop_wine)
 
     def setUp(self):
         self.log = self.wine.desktop.folder / f"uia-{self.id().rsplit('.', 1)[-1]}.jsonl"
@@ -42,10 +37,8 @@ class RecordedGameTest(unittest.TestCase):
     def start_with_a_client(self):
         """Starts the game and asks its main window for UI Automation's root as a client does:
         Qt tells UI Automation nothing before a client has asked for a window."""
-        process = self.wine.start(self.program, env=self.wine.uia_recorder_env(self.log))
-        self.addCleanup(self.wine.desktop.processes.end, process)
-        window = self.wine.wait_for_window(CAPTION)
-        self.wine.wait_for_focus(window)
+        process, window = self.wine.start_game(self, self.program,
+                                               env=self.wine.uia_recorder_env(self.log))
         answer = self.wine.output(required("QUOBBEL_WINDOW_PROBE"), "--uia-request", CAPTION)
         self.assertEqual(answer.split(), ["found=1", "answered=1"])
         wait_for(lambda: [r for r in self.records()

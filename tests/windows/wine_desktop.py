@@ -10,6 +10,7 @@ import os
 import shutil
 import subprocess
 import sys
+import unittest
 from pathlib import Path
 
 E2E = Path(__file__).resolve().parent.parent / "e2e"
@@ -128,6 +129,15 @@ class WineDesktop:
                                                 stderr=subprocess.STDOUT)
         finally:
             log.close()
+
+    def start_game(self, test, program, env=None):
+        """Starts the game for `test` (ended by its clean-up) and waits until its main window
+        shows and has the keyboard focus; returns the process and the window."""
+        process = self.start(program, env=env)
+        test.addCleanup(self.desktop.processes.end, process)
+        window = self.wait_for_window(CAPTION)
+        self.wait_for_focus(window)
+        return process, window
 
     def window_state(self, caption):
         """What Windows says about the visible top-level window of that caption (the probe's
@@ -253,3 +263,17 @@ class WineDesktop:
 
         wait_for(steady, "the window's new picture")
         return seen[0]
+
+
+class PortableGameTest(unittest.TestCase):
+    """Tests of the portable game, unpacked into a folder of the class's own (`portable`), on
+    the shared Wine desktop; Wine's server is ended after the class."""
+
+    portable = "portable"
+
+    @classmethod
+    def setUpClass(cls):
+        cls.wine = WineDesktop()
+        cls.addClassCleanup(cls.wine.stop_wine)
+        cls.x = cls.wine.x
+        cls.program = cls.wine.unpack_portable(cls.portable) / "pQuobbel1.exe"
