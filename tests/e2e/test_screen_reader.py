@@ -110,6 +110,29 @@ class ScreenReaderTest(GameTestCase):
             low, high = (middle + 1, high) if answer == TOO_SMALL else (low, middle - 1)
         self.assertEqual(answer, RIGHT)
 
+    def test_return_once_orca_has_taken_in_the_last_digit_is_followed_by_the_answer_alone(self):
+        # A player who types at a person's pace presses Return after Orca has taken in the
+        # insertion of the last digit, as its debug output tells. Pressed sooner, while that
+        # insertion still waits in Orca's queue, Orca takes it for text that Return put in and
+        # says the digit again (docs/accessibility.md); here nothing may come between.
+        game = self.start_as_a_player()
+        # The last digit put after the ones before it, and a guess of one digit that replaces
+        # the guess before, selected as the focus comes back.
+        for guess, answer in {"101": TOO_LARGE, "0": TOO_SMALL}.items():
+            with self.subTest(guess):
+                debug_since = self.orca.debug_mark()
+                self.type_into_guess_box(game, guess)
+                self.orca.wait_until_taken_in("object:text-changed:insert", "text",
+                                              f"{len(guess) - 1},1,{guess[-1]}", debug_since)
+                since = self.orca.mark()
+                self.x.key("Return")
+                said = self.orca.wait_for(lambda u: any(a in u for a in ANSWERS),
+                                          f"the answer to {guess}", since)
+                heard = self.orca.spoken()[since:said + 1]
+                # Back with the guess selected for the next one, whatever was heard.
+                self.tab_back_to_guess_box(game)
+                self.assertEqual(heard, ["return", f"notification {answer}"])
+
     def test_tabbing_into_the_guess_box_speaks_the_box_and_its_selected_text_once(self):
         game = self.start_as_a_player()
         self.type_into_guess_box(game, "abc")

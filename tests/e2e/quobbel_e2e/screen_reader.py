@@ -28,6 +28,9 @@ _RECORD = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)?(?: ?\{.*\})?", re.S)
 # that fits on the display).
 _BRAILLE_LINE = re.compile(r"BRAILLE LINE:  '(.*)'", re.S)
 
+# The last lines of Orca's debug output that a failed wait shows: what it did last.
+_DEBUG_LINES_SHOWN = 60
+
 _LOCALE_SETTINGS = ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LC_CTYPE")
 
 
@@ -61,6 +64,7 @@ class ScreenReader:
         self._folder = Path(tempfile.mkdtemp(prefix="screen-reader-", dir=desktop.folder))
         self._speech = _OrcaLog(self._folder / "speech.jsonl", _RECORD)
         self._braille = _OrcaLog(self._folder / "braille.jsonl", _BRAILLE_LINE)
+        self._debug = _DebugLog(self._folder / "debug.out")
 
         env = {k: v for k, v in desktop.env.items() if k not in _LOCALE_SETTINGS}
         env["LANG"] = "C.UTF-8"
@@ -107,8 +111,8 @@ class ScreenReader:
         with open(self._folder / "orca.log", "wb") as log:
             self._orca = self._desktop.processes.start(
                 [sys.executable, str(Path(__file__).with_name("run_orca.py")),
-                 str(self._speech.path), str(self._braille.path), "--user-prefs",
-                 str(preferences)],
+                 str(self._speech.path), str(self._braille.path), str(self._debug.path),
+                 "--user-prefs", str(preferences)],
                 env=env, stdin=subprocess.DEVNULL, stdout=log, stderr=log,
             )
 
@@ -127,6 +131,10 @@ class ScreenReader:
         line Orca's braille for a text field ends in " $l")."""
         return self._braille.records()
 
+    def debug_output(self):
+        """Every line of Orca's debug output so far, in order (see run_orca.py)."""
+        return self._debug.records()
+
     def mark(self):
         """Where the next utterance will be in spoken()."""
         return len(self.spoken())
@@ -134,6 +142,10 @@ class ScreenReader:
     def braille_mark(self):
         """Where the next braille line will be in brailled()."""
         return len(self.brailled())
+
+    def debug_mark(self):
+        """Where the next line will be in debug_output()."""
+        return len(self.debug_output())
 
     def wait_for(self, matches, what, since, timeout=DEFAULT_TIMEOUT):
         """Waits until Orca has said something that matches (an utterance at or after since);
@@ -145,7 +157,24 @@ class ScreenReader:
         since); returns where the first such line is in brailled()."""
         return self._wait(self.brailled, "brailled", matches, what, since, timeout)
 
-    def _wait(self, records, verb, matches, what, since, timeout):
+    def wait_until_taken_in(self, event, source_role, details, since):
+        """Waits until Orca has taken an event from its queue and is done with it, as its debug
+        output tells (at or after since): Orca names the event as it takes it, by its type, the
+        role of its source and its details, detail1, detail2 and data ("1,1,7"), and marks the
+        end of its work on an event, one at a time. Returns where that end is in
+        debug_output()."""
+        taken = re.compile(rf"\S+ - EVENT MANAGER: Dequeued {re.escape(event)} "
+                           rf"\[{re.escape(source_role)} \| [^]]*\] \({re.escape(details)}\) "
+                           r"from .*")
+        what = f"Orca to take {event} ({details}) from its queue"
+        position = self._wait(self.debug_output, "wrote", taken.fullmatch, what, since,
+                              DEFAULT_TIMEOUT, _DEBUG_LINES_SHOWN)
+        done = f"^^^^^ PROCESS OBJECT EVENT {event} ^^^^^"
+        return self._wait(self.debug_output, "wrote", lambda line: line == done,
+                          f"Orca to be done with {event} ({details})", position + 1,
+                          DEFAULT_TIMEOUT, _DEBUG_LINES_SHOWN)
+
+    def _wait(self, records, verb, matches, what, since, timeout, shown=None):
         def found():
             if self._orca.poll() is not None:
                 raise AssertionError(f"Orca ended with {self._orca.returncode}; "
@@ -156,7 +185,10 @@ class ScreenReader:
         try:
             return wait_for(found, what, timeout) - 1
         except AssertionError as error:
-            raise AssertionError(f"{error}; Orca {verb}: {records()[since:]!r}") from None
+            seen = records()[since:]
+            if shown is not None and len(seen) > shown:
+                seen = ["...", *seen[-shown:]]
+            raise AssertionError(f"{error}; Orca {verb}: {seen!r}") from None
 
     def wait_to_say(self, utterances, since, what):
         """Waits until Orca has said these utterances in this order, each one whole, other
@@ -186,7 +218,21 @@ class _OrcaLog:
         complete = data[: data.rfind(b"\n") + 1]
         self._read_up_to += len(complete)
         for line in complete.splitlines():
-            record = self._pattern.fullmatch(json.loads(line))
-            if record:
-                self._records.append(record.group(1))
+            record = self._record(line)
+            if record is not None:
+                self._records.append(record)
         return list(self._records)
+
+    def _record(self, line):
+        record = self._pattern.fullmatch(json.loads(line))
+        return record.group(1) if record else None
+
+
+class _DebugLog(_OrcaLog):
+    """Orca's debug output, read as it grows: each line whole."""
+
+    def __init__(self, path):
+        super().__init__(path, None)
+
+    def _record(self, line):
+        return line.decode("utf-8", "replace")
