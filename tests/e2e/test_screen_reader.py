@@ -37,9 +37,14 @@ class ScreenReaderTest(GameTestCase):
         cls.addClassCleanup(cls.orca.stop)
 
     def start_as_a_player(self):
+        """Starts the game and waits until Orca has said its first focus, as a player listens
+        before typing: Orca reads the box's text with it, and under load it may read it late."""
+        since = self.orca.mark()
         game = self.start_game(force_accessibility=False)
         game.wait_until_shown()
         game.wait_for_focus_in_guess_box()
+        self.orca.wait_to_say([f"{PROMPT} text.", GUESS_BOX_TOOLTIP], since,
+                              "the guess box's first focus")
         return game
 
     def type_into_guess_box(self, game, text):
