@@ -149,10 +149,9 @@ bool changesText(QAccessible::Event type) {
 // The player's edit that the box has yet to check, and what it raised for accessibility clients
 // meanwhile.
 struct PendingEdit {
+    const void* window = nullptr;
     const Edit* edit = nullptr;
     QAccessible::UpdateHandler previousHandler = nullptr;
-    // Until the box has checked the edit.
-    bool unchecked = false;
     std::vector<std::unique_ptr<QAccessibleEvent>> held;
 };
 
@@ -176,8 +175,7 @@ void passOn(QAccessibleEvent* event) {
 // selection, wait for the box's check; everything else goes on.
 void holdTheUncheckedEdit(QAccessibleEvent* event) {
     PendingEdit& pending = pendingEdit();
-    if (pending.unchecked && event->object() == pending.edit &&
-        (changesText(event->type()) || !pending.held.empty())) {
+    if (event->object() == pending.edit && (changesText(event->type()) || !pending.held.empty())) {
         if (auto copy = copyOf(*event)) {
             pending.held.push_back(std::move(copy));
             return;
@@ -190,54 +188,45 @@ void holdTheUncheckedEdit(QAccessibleEvent* event) {
 
 // While the box handles an event of the player's (Edit::event) or its menu's paste, what the edit
 // it makes tells accessibility clients waits for the box's check of it, which tells it on or drops
-// it (heldChangesChecked). Written by hand, as Qt has no hook between a line edit's change and its
-// check: QLineEdit (QWidgetLineControl::internalInsert and removeSelectedText) tells a client of
-// an edit before its validator sees it, and tells it nothing when it takes a refused edit back, so
-// a client that follows the changes would hold a text that the box never had: a paste the limit
+// it (UncheckedEdit::checked). Written by hand, as Qt has no hook between a line edit's change and
+// its check: QLineEdit (QWidgetLineControl::internalInsert and removeSelectedText) tells a client
+// of an edit before its validator sees it, and tells it nothing when it takes a refused edit back,
+// so a client that follows the changes would hold a text that the box never had: a paste the limit
 // cuts would be told whole, and a digit typed into a full box as if it stayed. Cutting the text
 // of each way in before QLineEdit sees it would not do: a paste is an undo step of its own only as
 // QLineEdit's paste makes it (the undo steps' separation is private to it), and the validator sees
 // every edit, whichever way it comes.
 class Edit::UncheckedEdit {
 public:
-    explicit UncheckedEdit(const Edit& edit)
-        : opened_(pendingEdit().edit == nullptr) {
-        if (opened_) {
-            PendingEdit& pending = pendingEdit();
-            pending.edit = &edit;
-            pending.unchecked = true;
-            pending.previousHandler = QAccessible::installUpdateHandler(&holdTheUncheckedEdit);
+    explicit UncheckedEdit(const Edit& edit) {
+        PendingEdit& pending = pendingEdit();
+        if (pending.window == nullptr) {
+            pending = {this, &edit, QAccessible::installUpdateHandler(&holdTheUncheckedEdit), {}};
         }
     }
     ~UncheckedEdit() {
-        if (!opened_) {
-            return;
+        if (pendingEdit().window == this) {
+            checked(true); // an edit that was never checked: as Qt told it
         }
-        heldChangesChecked(true); // an edit that was never checked: as Qt told it
-        PendingEdit& pending = pendingEdit();
-        QAccessible::installUpdateHandler(pending.previousHandler);
-        pending = {};
     }
     UncheckedEdit(const UncheckedEdit&) = delete;
     UncheckedEdit& operator=(const UncheckedEdit&) = delete;
 
     // The box has checked the edit: what it told is told on if it stays, or dropped with it. What
-    // comes after it is told as it comes.
-    static void heldChangesChecked(bool kept) {
+    // comes after it, the handlers of its signals included, is told as it comes.
+    static void checked(bool kept) {
         PendingEdit& pending = pendingEdit();
-        pending.unchecked = false;
-        auto held = std::exchange(pending.held, {});
+        const auto held = std::exchange(pending.held, {});
         if (kept) {
             for (const auto& event : held) {
                 passOn(event.get());
             }
         }
+        QAccessible::installUpdateHandler(pending.previousHandler);
+        pending = {};
     }
 
     static bool holds(const Edit& edit) { return pendingEdit().edit == &edit; }
-
-private:
-    bool opened_;
 };
 
 // Every change of the text passes here. QLineEdit's own limit, maxLength, counts UTF-16 code
@@ -263,7 +252,7 @@ public:
     State validate(QString& input, int& position) const override {
         const State state = check(input, position);
         if (UncheckedEdit::holds(*edit_)) {
-            UncheckedEdit::heldChangesChecked(state != Invalid);
+            UncheckedEdit::checked(state != Invalid);
         }
         return state;
     }
