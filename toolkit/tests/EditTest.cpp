@@ -411,7 +411,8 @@ private slots:
     }
 
     // Qt can put the caret between the halves of a surrogate pair after an Indic letter; deleting
-    // from there takes back the edit rather than leave half a character.
+    // from there takes back the edit rather than leave half a character, and a client is told of
+    // no more than the box did.
     void aDeletionLeavesNoHalfCharacter_data() {
         QTest::addColumn<int>("key");
         QTest::newRow("delete") << int{Qt::Key_Delete};
@@ -423,8 +424,10 @@ private slots:
         enter(edit_.get(), Entry::Typed, text);
         QCOMPARE(edit_->text(), text);
         edit_->setCursorPosition(3);
+        const ToldChanges told(*edit_);
         QTest::keyClick(edit_.get(), Qt::Key(key));
         const QString after = edit_->text();
+        QCOMPARE(told.text(), after);
         for (qsizetype i = 0; i < after.size(); ++i) {
             const bool paired =
                 after[i].isHighSurrogate()  ? i + 1 < after.size() && after[i + 1].isLowSurrogate()
