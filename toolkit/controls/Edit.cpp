@@ -217,13 +217,13 @@ public:
     static void checked(bool kept) {
         PendingEdit& pending = pendingEdit();
         const auto held = std::exchange(pending.held, {});
-        if (kept) {
-            for (const auto& event : held) {
-                passOn(event.get());
-            }
-        }
         QAccessible::installUpdateHandler(pending.previousHandler);
         pending = {};
+        if (kept) {
+            for (const auto& event : held) {
+                QAccessible::updateAccessibility(event.get()); // as Qt would have told it
+            }
+        }
     }
 
     static bool holds(const Edit& edit) { return pendingEdit().edit == &edit; }
