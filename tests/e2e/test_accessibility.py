@@ -181,6 +181,38 @@ class AccessibilityTest(GameTestCase):
                 self.assertEqual(node.localized_role, desktop_names.gettext(node.role))
         self.x.key("Return")
 
+    def assert_told_as_the_box_holds_it(self, box, before, edit, after):
+        """Edits the box, which holds before, and checks that the text changes a client hears of
+        the edit tell the text the box then holds, after, with no insertion it does not hold."""
+        box.set_text_contents(before)
+        wait_until_equal(lambda: box.text, before, "the text before")
+        with self.desktop_bridge().record("object:text-changed:insert",
+                                          "object:text-changed:delete") as recording:
+            edit(box)
+            wait_until_equal(lambda: box.text, after, "the text the limit let in")
+
+            def replayed():
+                """The box's text as the events it sent so far tell it."""
+                text = before
+                for event in recording.events:
+                    if event["source"] != box:
+                        continue
+                    offset, length = event["detail1"], event["detail2"]
+                    if event["type"].endswith(":insert"):
+                        text = text[:offset] + event["data"] + text[offset:]
+                    else:
+                        text = text[:offset] + text[offset + length:]
+                return text
+
+            wait_until_equal(replayed, after, "the events to tell the text the box holds")
+            inserts = [e for e in recording.events if e["source"] == box
+                       and e["type"].endswith(":insert")]
+            for event in inserts:
+                offset, length = event["detail1"], event["detail2"]
+                self.assertEqual((event["data"], length),
+                                 (after[offset:offset + length], len(event["data"])),
+                                 f"an insertion that the box holds; {inserts!r}")
+
     def test_the_text_changes_a_client_hears_are_those_the_limit_let_in(self):
         # Each case: the text in the box before, the client's edit, and what the box holds after.
         cases = {
@@ -195,34 +227,44 @@ class AccessibilityTest(GameTestCase):
         box = game.wait_for_focus_in_guess_box()
         for case, (before, edit, after) in cases.items():
             with self.subTest(case):
-                box.set_text_contents(before)
-                wait_until_equal(lambda: box.text, before, "the text before")
-                with self.desktop_bridge().record("object:text-changed:insert",
-                                                  "object:text-changed:delete") as recording:
-                    edit(box)
-                    wait_until_equal(lambda: box.text, after, "the text the limit let in")
+                self.assert_told_as_the_box_holds_it(box, before, edit, after)
 
-                    def replayed():
-                        """The box's text as the events it sent so far tell it."""
-                        text = before
-                        for event in recording.events:
-                            if event["source"] != box:
-                                continue
-                            offset, length = event["detail1"], event["detail2"]
-                            if event["type"].endswith(":insert"):
-                                text = text[:offset] + event["data"] + text[offset:]
-                            else:
-                                text = text[:offset] + text[offset + length:]
-                        return text
+    def test_the_text_changes_of_the_players_edits_are_those_the_limit_let_in(self):
+        # Each case: the text in the box before (the caret at its end), the clipboard's or the
+        # primary selection's text, the keys pressed or the mouse button clicked, and what the box
+        # holds after. A refused key is followed by one that changes the box, which the events
+        # tell after it.
+        cases = {
+            "Ctrl+V into the empty box": ("", ("clipboard", "12345"), "ctrl+v", "123"),
+            "Ctrl+V after a digit": ("1", ("clipboard", "2345"), "ctrl+v", "123"),
+            "Shift+Insert into the empty box": ("", ("clipboard", "98765"), "shift+Insert", "987"),
+            "a digit typed into the full box": ("123", None, ("4", "BackSpace"), "12"),
+            "a middle click's paste": ("", ("primary", "56789"), 2, "567"),
+        }
+        game = self.start_and_show()
+        box = game.wait_for_focus_in_guess_box()
+        for case, (before, offered, pressed, after) in cases.items():
+            with self.subTest(case):
+                owner = None
+                if offered is not None:
+                    selection, text = offered
+                    owner = self.x.offer_clipboard(text.encode(), selection=selection)
 
-                    wait_until_equal(replayed, after, "the events to tell the text the box holds")
-                    inserts = [e for e in recording.events if e["source"] == box
-                               and e["type"].endswith(":insert")]
-                    for event in inserts:
-                        offset, length = event["detail1"], event["detail2"]
-                        self.assertEqual((event["data"], length),
-                                         (after[offset:offset + length], len(event["data"])),
-                                         f"an insertion that the box holds; {inserts!r}")
+                def edit(box, pressed=pressed):
+                    self.x.key("End")
+                    if isinstance(pressed, int):
+                        self.x.click_at(*box.centre, button=pressed)
+                    elif isinstance(pressed, tuple):
+                        self.x.type(pressed[0])
+                        self.x.key(*pressed[1:])
+                    else:
+                        self.x.key(pressed)
+
+                try:
+                    self.assert_told_as_the_box_holds_it(box, before, edit, after)
+                finally:
+                    if owner is not None:
+                        self.desktop.processes.end(owner)
 
 
 def pieces(node, boundary):

@@ -231,6 +231,36 @@ class ScreenReaderTest(GameTestCase):
         self.assertEqual(said.count(PROMPT), 1, f"the prompt once in {said!r}")
 
 
+class CharacterEchoTest(GameTestCase):
+    """Orca speaking each character as it comes into a text, and no key pressed."""
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.orca = ScreenReader(cls.desktop, {"enableKeyEcho": False,
+                                              "enableEchoByCharacter": True})
+        cls.addClassCleanup(cls.orca.stop)
+
+    def test_a_character_the_full_guess_box_refuses_is_not_spoken(self):
+        game = self.start_game(force_accessibility=False)
+        game.wait_until_shown()
+        box = game.wait_for_focus_in_guess_box()
+        since = self.orca.mark()
+        self.x.type("12")
+        wait_until_equal(lambda: box.text, "12", "the typed digits")
+        said = self.orca.wait_for(lambda u: u == "2", "the second digit echoed", since)
+        self.x.type("3")
+        wait_until_equal(lambda: box.text, "123", "the full box")
+        said = self.orca.wait_for(lambda u: u == "3", "the third digit echoed", said + 1)
+        # The refused digit, then a deletion that Orca speaks after anything it said of it.
+        self.x.type("4")
+        self.x.key("BackSpace")
+        wait_until_equal(lambda: box.text, "12", "the box after BackSpace")
+        deleted = self.orca.wait_for(lambda u: u == "3", "the deleted digit", said + 1)
+        between = self.orca.spoken()[said + 1:deleted]
+        self.assertNotIn("4", between, f"Orca said {between!r}")
+
+
 class ScreenReaderStartedAfterTheGameTest(GameTestCase):
     def test_orca_started_after_the_game_on_a_fresh_profile_speaks_the_answer_to_a_guess(self):
         announce_no_screen_reader(self.desktop)

@@ -4,12 +4,20 @@
 #include "Edit.h"
 
 #include <algorithm>
+#include <memory>
+#include <private/qguiapplication_p.h>
 #include <utility>
+#include <vector>
 
+#include <QAccessible>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QTextBoundaryFinder>
 #include <QValidator>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 namespace toolkit {
 namespace {
@@ -94,7 +102,132 @@ QString keptInsertion(const QString& head, const QString& text, const QString& t
     return inserted.left(kept);
 }
 
+// A copy of a change of the box's text, caret or selection, to be told later; none of another.
+std::unique_ptr<QAccessibleEvent> copyOf(const QAccessibleEvent& event) {
+    switch (event.type()) {
+    case QAccessible::TextInserted: {
+        const auto& insertion = static_cast<const QAccessibleTextInsertEvent&>(event);
+        auto copy = std::make_unique<QAccessibleTextInsertEvent>(
+            event.object(), insertion.changePosition(), insertion.textInserted());
+        copy->setCursorPosition(insertion.cursorPosition());
+        return copy;
+    }
+    case QAccessible::TextRemoved: {
+        const auto& removal = static_cast<const QAccessibleTextRemoveEvent&>(event);
+        auto copy = std::make_unique<QAccessibleTextRemoveEvent>(
+            event.object(), removal.changePosition(), removal.textRemoved());
+        copy->setCursorPosition(removal.cursorPosition());
+        return copy;
+    }
+    case QAccessible::TextUpdated: {
+        const auto& update = static_cast<const QAccessibleTextUpdateEvent&>(event);
+        auto copy = std::make_unique<QAccessibleTextUpdateEvent>(
+            event.object(), update.changePosition(), update.textRemoved(), update.textInserted());
+        copy->setCursorPosition(update.cursorPosition());
+        return copy;
+    }
+    case QAccessible::TextCaretMoved:
+        return std::make_unique<QAccessibleTextCursorEvent>(
+            event.object(), static_cast<const QAccessibleTextCursorEvent&>(event).cursorPosition());
+    case QAccessible::TextSelectionChanged: {
+        const auto& selection = static_cast<const QAccessibleTextSelectionEvent&>(event);
+        auto copy = std::make_unique<QAccessibleTextSelectionEvent>(
+            event.object(), selection.selectionStart(), selection.selectionEnd());
+        copy->setCursorPosition(selection.cursorPosition());
+        return copy;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+bool changesText(QAccessible::Event type) {
+    return type == QAccessible::TextInserted || type == QAccessible::TextRemoved ||
+           type == QAccessible::TextUpdated;
+}
+
+// The player's edit that the box has yet to check, and what it raised for accessibility clients
+// meanwhile.
+struct PendingEdit {
+    const void* window = nullptr;
+    const Edit* edit = nullptr;
+    QAccessible::UpdateHandler previousHandler = nullptr;
+    std::vector<std::unique_ptr<QAccessibleEvent>> held;
+};
+
+PendingEdit& pendingEdit() {
+    static PendingEdit pending;
+    return pending;
+}
+
+// Qt's own way on to the platform's bridge, which an installed handler takes the place of.
+void passOn(QAccessibleEvent* event) {
+    if (QAccessible::UpdateHandler previous = pendingEdit().previousHandler) {
+        previous(event);
+    } else if (QPlatformIntegration* integration = QGuiApplicationPrivate::platformIntegration()) {
+        if (QPlatformAccessibility* accessibility = integration->accessibility()) {
+            accessibility->notifyAccessibilityUpdate(event);
+        }
+    }
+}
+
+// The change of the text that the edit makes, and what follows it of the box's caret and
+// selection, wait for the box's check; everything else goes on.
+void holdTheUncheckedEdit(QAccessibleEvent* event) {
+    PendingEdit& pending = pendingEdit();
+    if (event->object() == pending.edit && (changesText(event->type()) || !pending.held.empty())) {
+        if (auto copy = copyOf(*event)) {
+            pending.held.push_back(std::move(copy));
+            return;
+        }
+    }
+    passOn(event);
+}
+
 } // namespace
+
+// While the box handles an event of the player's (Edit::event) or its menu's paste, what the edit
+// it makes tells accessibility clients waits for the box's check of it, which tells it on or drops
+// it (UncheckedEdit::checked). Written by hand, as Qt has no hook between a line edit's change and
+// its check: QLineEdit (QWidgetLineControl::internalInsert and removeSelectedText) tells a client
+// of an edit before its validator sees it, and tells it nothing when it takes a refused edit back,
+// so a client that follows the changes would hold a text that the box never had: a paste the limit
+// cuts would be told whole, and a digit typed into a full box as if it stayed. Cutting the text
+// of each way in before QLineEdit sees it would not do: a paste is an undo step of its own only as
+// QLineEdit's paste makes it (the undo steps' separation is private to it), and the validator sees
+// every edit, whichever way it comes.
+class Edit::UncheckedEdit {
+public:
+    explicit UncheckedEdit(const Edit& edit) {
+        PendingEdit& pending = pendingEdit();
+        if (pending.window == nullptr) {
+            pending = {this, &edit, QAccessible::installUpdateHandler(&holdTheUncheckedEdit), {}};
+        }
+    }
+    ~UncheckedEdit() {
+        if (pendingEdit().window == this) {
+            checked(true); // an edit that was never checked: as Qt told it
+        }
+    }
+    UncheckedEdit(const UncheckedEdit&) = delete;
+    UncheckedEdit& operator=(const UncheckedEdit&) = delete;
+
+    // The box has checked the edit: what it told is told on if it stays, or dropped with it. What
+    // comes after it, the handlers of its signals included, is told as it comes.
+    static void checked(bool kept) {
+        PendingEdit& pending = pendingEdit();
+        const auto held = std::exchange(pending.held, {});
+        QAccessible::installUpdateHandler(pending.previousHandler);
+        pending = {};
+        if (kept) {
+            for (const auto& event : held) {
+                QAccessible::updateAccessibility(event.get()); // as Qt would have told it
+            }
+        }
+    }
+
+    static bool holds(const Edit& edit) { return pendingEdit().edit == &edit; }
+};
 
 // Every change of the text passes here. QLineEdit's own limit, maxLength, counts UTF-16 code
 // units and cuts wherever it falls; the character limit is kept here instead, where the whole
@@ -117,6 +250,15 @@ public:
         , edit_(edit) {}
 
     State validate(QString& input, int& position) const override {
+        const State state = check(input, position);
+        if (UncheckedEdit::holds(*edit_)) {
+            UncheckedEdit::checked(state != Invalid);
+        }
+        return state;
+    }
+
+private:
+    State check(QString& input, int& position) const {
         Edit& edit = *edit_;
         const bool isEdit = edit.isUndoAvailable();
         qsizetype start = 0;
@@ -161,7 +303,6 @@ public:
         return Acceptable;
     }
 
-private:
     Edit* edit_;
 };
 
@@ -241,11 +382,42 @@ bool Edit::event(QEvent* event) {
         return QLineEdit::event(event);
     }
     ++editDepth_;
-    const bool handled = QLineEdit::event(event);
+    bool handled = false;
+    {
+        const UncheckedEdit edit(*this);
+        handled = QLineEdit::event(event);
+    }
     if (--editDepth_ == 0) {
         insertTheCutText();
     }
     return handled;
+}
+
+// QLineEdit's menu, whose paste goes as the keyboard's does.
+void Edit::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    if (menu == nullptr) {
+        return;
+    }
+    for (QAction* action : menu->actions()) {
+        // The one action QLineEdit connects to its paste.
+        if (disconnect(action, SIGNAL(triggered()), this, SLOT(paste()))) {
+            connect(action, &QAction::triggered, this, &Edit::pasteFromTheMenu);
+        }
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void Edit::pasteFromTheMenu() {
+    ++editDepth_;
+    {
+        const UncheckedEdit edit(*this);
+        paste();
+    }
+    if (--editDepth_ == 0) {
+        insertTheCutText();
+    }
 }
 
 void Edit::insertTheCutText() {

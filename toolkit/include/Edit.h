@@ -14,6 +14,8 @@ namespace toolkit {
 // its first characters as fit, and a text set from outside keeps its first characters. It holds
 // no line breaks, no NUL characters and no half of a surrogate pair: a pasted text loses them (a
 // NUL would end the text wherever it is handed on as a C string, such as an error's message).
+// An accessibility client is told of an edit as the box keeps it: of the part of a cut paste that
+// it keeps, and of nothing of an edit it refuses.
 // Taking the focus from the keyboard selects the whole text; a mouse click selects nothing.
 // Its keys are those of a Windows single-line edit box: Up moves the caret as Left does and Down
 // as Right does, Shift and Ctrl as with those; a character pressed with Alt alone types nothing
@@ -41,14 +43,17 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    class UncheckedEdit;
     class Validator;
 
     void edited();
     void forgetHistory();
     void insertTheCutText();
+    void pasteFromTheMenu();
 
     int characterLimit_ = 0;
     // The text as the box last accepted it: what an edit being checked started from.

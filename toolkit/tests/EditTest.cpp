@@ -5,13 +5,22 @@
 
 #include "GuiTestMain.h"
 
+#include <private/qguiapplication_p.h>
+#include <vector>
+
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QTest>
 #include <QTextBoundaryFinder>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 // The undo history of an edit box is bounded, and what it keeps of the box is unchanged; its keys
 // are those of a Windows edit box.
@@ -63,9 +72,131 @@ void enter(toolkit::Edit* edit, Entry entry, const QString& text) {
     }
 }
 
+// The ways the player puts a text into the box at a point of it, which the caret marks.
+enum class PlayerEntry { CtrlV, ShiftInsert, MenuPaste, MiddleClick, Dropped, Typed, InputMethod };
+
+void enterAtTheCaret(toolkit::Edit* edit, PlayerEntry entry, const QString& text) {
+    const QPoint caret = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    switch (entry) {
+    case PlayerEntry::CtrlV:
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case PlayerEntry::ShiftInsert:
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+    case PlayerEntry::MenuPaste: {
+        QGuiApplication::clipboard()->setText(text);
+        QContextMenuEvent click(QContextMenuEvent::Mouse, caret, edit->mapToGlobal(caret));
+        QCoreApplication::sendEvent(edit, &click);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu != nullptr);
+        const QString paste = QCoreApplication::translate("QLineEdit", "&Paste");
+        QAction* pasting = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->text().section(u'\t', 0, 0) == paste) {
+                pasting = action;
+            }
+        }
+        QVERIFY(pasting != nullptr);
+        pasting->trigger();
+        menu->close();
+        break;
+    }
+    case PlayerEntry::MiddleClick:
+        QGuiApplication::clipboard()->setText(text, QClipboard::Selection);
+        QTest::mouseClick(edit, Qt::MiddleButton, {}, caret);
+        break;
+    case PlayerEntry::Dropped: {
+        QMimeData data;
+        data.setText(text);
+        QDragEnterEvent enter(caret, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(edit, &enter);
+        QDropEvent drop(caret, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(edit, &drop);
+        break;
+    }
+    case PlayerEntry::Typed:
+        typeCodePoints(edit, text);
+        break;
+    case PlayerEntry::InputMethod: {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QCoreApplication::sendEvent(edit, &commit);
+        break;
+    }
+    }
+}
+
+// The changes of a box's text that accessibility clients are told of, replayed as a screen
+// reader's cache or a braille display replays them onto the text the box held as the watch began.
+// Qt tells of changes while a client listens, as the watch has it do.
+class ToldChanges {
+public:
+    explicit ToldChanges(const toolkit::Edit& box)
+        : platform_(QGuiApplicationPrivate::platformIntegration()->accessibility())
+        , wasActive_(platform_->isActive()) {
+        state() = {&box, box.text(), {}, nullptr};
+        state().previous = QAccessible::installUpdateHandler(&ToldChanges::update);
+        platform_->setActive(true);
+    }
+    ~ToldChanges() {
+        platform_->setActive(wasActive_);
+        QAccessible::installUpdateHandler(state().previous);
+        state() = {};
+    }
+    ToldChanges(const ToldChanges&) = delete;
+    ToldChanges& operator=(const ToldChanges&) = delete;
+
+    const QString& text() const { return state().text; }
+    // Each insertion told, by its position and text, in order.
+    const std::vector<std::pair<int, QString>>& insertions() const { return state().insertions; }
+
+private:
+    struct State {
+        const QObject* box = nullptr;
+        QString text;
+        std::vector<std::pair<int, QString>> insertions;
+        QAccessible::UpdateHandler previous = nullptr;
+    };
+
+    static State& state() {
+        static State watched;
+        return watched;
+    }
+
+    static void update(QAccessibleEvent* event) {
+        State& watched = state();
+        if (event->object() == watched.box) {
+            if (event->type() == QAccessible::TextInserted) {
+                const auto* insertion = static_cast<QAccessibleTextInsertEvent*>(event);
+                watched.text.insert(insertion->changePosition(), insertion->textInserted());
+                watched.insertions.emplace_back(insertion->changePosition(),
+                                                insertion->textInserted());
+            } else if (event->type() == QAccessible::TextRemoved) {
+                const auto* removal = static_cast<QAccessibleTextRemoveEvent*>(event);
+                watched.text.remove(removal->changePosition(), removal->textRemoved().size());
+            } else if (event->type() == QAccessible::TextUpdated) {
+                const auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
+                watched.text.replace(update->changePosition(), update->textRemoved().size(),
+                                     update->textInserted());
+                watched.insertions.emplace_back(update->changePosition(), update->textInserted());
+            }
+        }
+        if (watched.previous != nullptr) {
+            watched.previous(event);
+        }
+    }
+
+    QPlatformAccessibility* platform_;
+    bool wasActive_;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Entry)
+Q_DECLARE_METATYPE(PlayerEntry)
 
 // The edit box's limit counts characters as a reader sees them and never cuts one; its undo
 // history is bounded, and what it keeps of the box is unchanged.
@@ -174,8 +305,114 @@ private slots:
         }
     }
 
+    // However the player puts a text in, a client that follows the changes it is told of holds the
+    // box's text: it is told of what the box kept, and of nothing that the box refused or took
+    // back. A paste, and an edit over a selection, stays a step of the undo history of its own;
+    // typing, a drop and an input method's text at the caret join the typing before them, as in
+    // any QLineEdit.
+    void clientsAreToldOnlyWhatTheBoxKeeps_data() {
+        QTest::addColumn<PlayerEntry>("entry");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("after");
+        const QString flag = QStringLiteral("\U0001F1E9\U0001F1EA");
+        const QString acute = QStringLiteral("e\u0301");
+        QTest::newRow("Ctrl+V into the empty box")
+            << PlayerEntry::CtrlV << QString() << 0 << 0 << "12345"
+            << "123";
+        QTest::newRow("Ctrl+V after the typing, at the caret")
+            << PlayerEntry::CtrlV << "12" << 2 << 0 << "345"
+            << "123";
+        QTest::newRow("Ctrl+V between two letters") << PlayerEntry::CtrlV << "ab" << 1 << 0 << "xyz"
+                                                    << "axb";
+        QTest::newRow("Ctrl+V over a selection") << PlayerEntry::CtrlV << "abc" << 1 << 1 << "xyz"
+                                                 << "axc";
+        QTest::newRow("Ctrl+V of flags over the whole text")
+            << PlayerEntry::CtrlV << "abc" << 0 << 3 << flag + flag + flag + flag
+            << flag + flag + flag;
+        QTest::newRow("Ctrl+V of letters with a combining acute")
+            << PlayerEntry::CtrlV << "1" << 1 << 0 << acute + acute + acute << "1" + acute + acute;
+        QTest::newRow("Ctrl+V of line breaks and digits")
+            << PlayerEntry::CtrlV << "1" << 1 << 0 << "\n2\r\n345"
+            << "123";
+        QTest::newRow("Shift+Insert into the empty box")
+            << PlayerEntry::ShiftInsert << QString() << 0 << 0 << "12345"
+            << "123";
+        QTest::newRow("the menu's paste into the empty box")
+            << PlayerEntry::MenuPaste << QString() << 0 << 0 << "12345"
+            << "123";
+        QTest::newRow("the menu's paste over a selection")
+            << PlayerEntry::MenuPaste << "123" << 0 << 2 << "4567"
+            << "453";
+        QTest::newRow("a middle click's paste after the text")
+            << PlayerEntry::MiddleClick << "1" << 1 << 0 << "2345"
+            << "123";
+        QTest::newRow("a drop after the text") << PlayerEntry::Dropped << "1" << 1 << 0 << "2345"
+                                               << "123";
+        QTest::newRow("a drop of flags into the empty box")
+            << PlayerEntry::Dropped << QString() << 0 << 0 << flag + flag + flag + flag
+            << flag + flag + flag;
+        QTest::newRow("a digit typed into the full box")
+            << PlayerEntry::Typed << "123" << 3 << 0 << "4"
+            << "123";
+        QTest::newRow("a flag typed into the full box")
+            << PlayerEntry::Typed << "123" << 1 << 0 << flag << "123";
+        QTest::newRow("a digit typed over a selection of the full box")
+            << PlayerEntry::Typed << "123" << 1 << 1 << "4"
+            << "143";
+        QTest::newRow("a combining acute typed onto the last letter of the full box")
+            << PlayerEntry::Typed << "abe" << 3 << 0 << "\u0301"
+            << "ab" + acute;
+        QTest::newRow("an input method's commit into the empty box")
+            << PlayerEntry::InputMethod << QString() << 0 << 0 << "12345"
+            << "123";
+        QTest::newRow("an input method's commit over a selection")
+            << PlayerEntry::InputMethod << "abc" << 0 << 2 << acute + "xyz" << acute + "xc";
+    }
+    void clientsAreToldOnlyWhatTheBoxKeeps() {
+        QFETCH(PlayerEntry, entry);
+        QFETCH(QString, before);
+        QFETCH(int, start);
+        QFETCH(int, length);
+        QFETCH(QString, text);
+        QFETCH(QString, after);
+        if (entry == PlayerEntry::MiddleClick &&
+            !QGuiApplication::clipboard()->supportsSelection()) {
+            QSKIP("the platform has no selection clipboard to paste with a middle click");
+        }
+        typeCodePoints(edit_.get(), before);
+        QCOMPARE(edit_->text(), before);
+        edit_->setCursorPosition(start);
+        if (length > 0) {
+            edit_->setSelection(start, length);
+        }
+        {
+            const ToldChanges told(*edit_);
+            enterAtTheCaret(edit_.get(), entry, text);
+            QTRY_COMPARE(edit_->text(), after);
+            QCOMPARE(told.text(), after);
+            for (const auto& [position, inserted] : told.insertions()) {
+                QVERIFY2(
+                    after.mid(position, inserted.size()) == inserted,
+                    qPrintable(QStringLiteral("told of %1 at %2").arg(inserted).arg(position)));
+            }
+            if (after == before) {
+                QVERIFY(told.insertions().empty());
+            }
+        }
+        const bool pasted = entry == PlayerEntry::CtrlV || entry == PlayerEntry::ShiftInsert ||
+                            entry == PlayerEntry::MenuPaste;
+        if (after != before && (pasted || length > 0)) {
+            edit_->undo();
+            QCOMPARE(edit_->text(), before);
+        }
+    }
+
     // Qt can put the caret between the halves of a surrogate pair after an Indic letter; deleting
-    // from there takes back the edit rather than leave half a character.
+    // from there takes back the edit rather than leave half a character, and a client is told of
+    // no more than the box did.
     void aDeletionLeavesNoHalfCharacter_data() {
         QTest::addColumn<int>("key");
         QTest::newRow("delete") << int{Qt::Key_Delete};
@@ -187,8 +424,10 @@ private slots:
         enter(edit_.get(), Entry::Typed, text);
         QCOMPARE(edit_->text(), text);
         edit_->setCursorPosition(3);
+        const ToldChanges told(*edit_);
         QTest::keyClick(edit_.get(), Qt::Key(key));
         const QString after = edit_->text();
+        QCOMPARE(told.text(), after);
         for (qsizetype i = 0; i < after.size(); ++i) {
             const bool paired =
                 after[i].isHighSurrogate()  ? i + 1 < after.size() && after[i + 1].isLowSurrogate()

@@ -50,9 +50,11 @@ def announce_no_screen_reader(desktop):
 
 
 class ScreenReader:
-    """One Orca session with its own speech server, ended with the desktop."""
+    """One Orca session with its own speech server, ended with the desktop. Settings, if given,
+    are those of Orca's default profile that differ from Orca's defaults (names as in Orca's
+    settings module, such as enableEchoByCharacter)."""
 
-    def __init__(self, desktop):
+    def __init__(self, desktop, settings=None):
         for program in ("orca", "speech-dispatcher"):
             if shutil.which(program) is None:
                 raise AssertionError(
@@ -69,7 +71,7 @@ class ScreenReader:
         env = {k: v for k, v in desktop.env.items() if k not in _LOCALE_SETTINGS}
         env["LANG"] = "C.UTF-8"
         self._server = self._start_speech_server(env)
-        self._start_orca(env)
+        self._start_orca(env, settings or {})
         self.wait_for(lambda said: said == ORCA_IS_ON, "Orca to say that it is on", since=0,
                       timeout=90)
 
@@ -105,9 +107,16 @@ class ScreenReader:
         wait_for(listening, "speech-dispatcher to listen", timeout=60)
         return server
 
-    def _start_orca(self, env):
+    def _start_orca(self, env, settings):
         preferences = self._folder / "orca"
         preferences.mkdir()
+        if settings:
+            # Orca's file of preferences in the form its settings dialog writes, holding only
+            # what differs from its defaults.
+            profile = {"profile": ["Default", "default"], **settings}
+            (preferences / "user-settings.conf").write_text(json.dumps(
+                {"general": {}, "pronunciations": {}, "keybindings": {},
+                 "profiles": {"default": profile}}), encoding="utf-8")
         with open(self._folder / "orca.log", "wb") as log:
             self._orca = self._desktop.processes.start(
                 [sys.executable, str(Path(__file__).with_name("run_orca.py")),
