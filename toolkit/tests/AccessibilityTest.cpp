@@ -7,6 +7,7 @@
 #include "Label.h"
 #include "Panel.h"
 #include "PanelAccessible.h"
+#include "ToldText.h"
 
 #include <memory>
 #include <private/qguiapplication_p.h>
@@ -119,85 +120,6 @@ private:
             shown().push_back(id);
         } else if (event->type() == QAccessible::ObjectHide) {
             std::erase(shown(), id);
-        }
-    }
-
-    QPlatformAccessibility* platform_;
-    QAccessible::UpdateHandler previous_;
-    bool wasActive_;
-};
-
-// A box's text as a screen reader knows it from the text changes it is told of (as
-// AnnouncementWatch, the bridge's handler replaced while it lives): it starts from the text the
-// box holds and replays each insertion, removal and replacement. Every insertion it is told of
-// must be one that the box holds at the end, or the watch notes it as refused.
-class TextChangeWatch {
-public:
-    explicit TextChangeWatch(toolkit::Edit& box)
-        : platform_(QGuiApplicationPrivate::platformIntegration()->accessibility())
-        , previous_(QAccessible::installUpdateHandler(&TextChangeWatch::update))
-        , wasActive_(platform_->isActive()) {
-        state() = {&box, box.text(), {}};
-        platform_->setActive(true);
-    }
-    ~TextChangeWatch() {
-        platform_->setActive(wasActive_);
-        QAccessible::installUpdateHandler(previous_);
-        state() = {};
-    }
-    TextChangeWatch(const TextChangeWatch&) = delete;
-    TextChangeWatch& operator=(const TextChangeWatch&) = delete;
-
-    const QString& told() const { return state().told; }
-    // Each insertion told, by its position and text, in order.
-    const std::vector<std::pair<int, QString>>& insertions() const { return state().insertions; }
-
-private:
-    struct State {
-        QObject* box = nullptr;
-        QString told;
-        std::vector<std::pair<int, QString>> insertions;
-    };
-
-    static State& state() {
-        static State watched;
-        return watched;
-    }
-
-    static void update(QAccessibleEvent* event) {
-        State& watched = state();
-        if (event->object() != watched.box) {
-            return;
-        }
-        QString removed;
-        QString inserted;
-        int position = 0;
-        switch (event->type()) {
-        case QAccessible::TextInserted: {
-            const auto* insertion = static_cast<QAccessibleTextInsertEvent*>(event);
-            position = insertion->changePosition();
-            inserted = insertion->textInserted();
-            break;
-        }
-        case QAccessible::TextRemoved: {
-            const auto* removal = static_cast<QAccessibleTextRemoveEvent*>(event);
-            position = removal->changePosition();
-            removed = removal->textRemoved();
-            break;
-        }
-        case QAccessible::TextUpdated: {
-            const auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
-            position = update->changePosition();
-            removed = update->textRemoved();
-            inserted = update->textInserted();
-            break;
-        }
-        default:
-            return;
-        }
-        watched.told.replace(position, removed.size(), inserted);
-        if (!inserted.isEmpty()) {
-            watched.insertions.emplace_back(position, inserted);
         }
     }
 
@@ -381,11 +303,11 @@ private slots:
         guess.box.setText(before);
         guess.box.setReadOnly(readOnly);
 
-        const TextChangeWatch watch(guess.box);
+        const ToldText watch(guess.box, guess.box.text());
         guess.accessible()->editableTextInterface()->replaceText(start, end, inserted);
         QCOMPARE(guess.box.text(), after);
         QCOMPARE(guess.accessible()->text(QAccessible::Value), after);
-        QCOMPARE(watch.told(), after);
+        QCOMPARE(watch.text(), after);
         for (const auto& [position, text] : watch.insertions()) {
             QVERIFY2(after.mid(position, text.size()) == text,
                      qPrintable(QStringLiteral("told of %1 at %2").arg(text).arg(position)));

@@ -4,6 +4,7 @@
 #include "Edit.h"
 
 #include "GuiTestMain.h"
+#include "ToldText.h"
 
 #include <private/qguiapplication_p.h>
 #include <vector>
@@ -128,70 +129,6 @@ void enterAtTheCaret(toolkit::Edit* edit, PlayerEntry entry, const QString& text
     }
     }
 }
-
-// The changes of a box's text that accessibility clients are told of, replayed as a screen
-// reader's cache or a braille display replays them onto the text the box held as the watch began.
-// Qt tells of changes while a client listens, as the watch has it do.
-class ToldChanges {
-public:
-    explicit ToldChanges(const toolkit::Edit& box)
-        : platform_(QGuiApplicationPrivate::platformIntegration()->accessibility())
-        , wasActive_(platform_->isActive()) {
-        state() = {&box, box.text(), {}, nullptr};
-        state().previous = QAccessible::installUpdateHandler(&ToldChanges::update);
-        platform_->setActive(true);
-    }
-    ~ToldChanges() {
-        platform_->setActive(wasActive_);
-        QAccessible::installUpdateHandler(state().previous);
-        state() = {};
-    }
-    ToldChanges(const ToldChanges&) = delete;
-    ToldChanges& operator=(const ToldChanges&) = delete;
-
-    const QString& text() const { return state().text; }
-    // Each insertion told, by its position and text, in order.
-    const std::vector<std::pair<int, QString>>& insertions() const { return state().insertions; }
-
-private:
-    struct State {
-        const QObject* box = nullptr;
-        QString text;
-        std::vector<std::pair<int, QString>> insertions;
-        QAccessible::UpdateHandler previous = nullptr;
-    };
-
-    static State& state() {
-        static State watched;
-        return watched;
-    }
-
-    static void update(QAccessibleEvent* event) {
-        State& watched = state();
-        if (event->object() == watched.box) {
-            if (event->type() == QAccessible::TextInserted) {
-                const auto* insertion = static_cast<QAccessibleTextInsertEvent*>(event);
-                watched.text.insert(insertion->changePosition(), insertion->textInserted());
-                watched.insertions.emplace_back(insertion->changePosition(),
-                                                insertion->textInserted());
-            } else if (event->type() == QAccessible::TextRemoved) {
-                const auto* removal = static_cast<QAccessibleTextRemoveEvent*>(event);
-                watched.text.remove(removal->changePosition(), removal->textRemoved().size());
-            } else if (event->type() == QAccessible::TextUpdated) {
-                const auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
-                watched.text.replace(update->changePosition(), update->textRemoved().size(),
-                                     update->textInserted());
-                watched.insertions.emplace_back(update->changePosition(), update->textInserted());
-            }
-        }
-        if (watched.previous != nullptr) {
-            watched.previous(event);
-        }
-    }
-
-    QPlatformAccessibility* platform_;
-    bool wasActive_;
-};
 
 } // namespace
 
@@ -389,7 +326,7 @@ private slots:
             edit_->setSelection(start, length);
         }
         {
-            const ToldChanges told(*edit_);
+            const ToldText told(*edit_, edit_->text());
             enterAtTheCaret(edit_.get(), entry, text);
             QTRY_COMPARE(edit_->text(), after);
             QCOMPARE(told.text(), after);
@@ -424,7 +361,7 @@ private slots:
         enter(edit_.get(), Entry::Typed, text);
         QCOMPARE(edit_->text(), text);
         edit_->setCursorPosition(3);
-        const ToldChanges told(*edit_);
+        const ToldText told(*edit_, edit_->text());
         QTest::keyClick(edit_.get(), Qt::Key(key));
         const QString after = edit_->text();
         QCOMPARE(told.text(), after);
