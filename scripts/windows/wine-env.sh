@@ -75,7 +75,15 @@ wine_setup() {
     # for Wine to start them, and the first one may never let go of CTest's pipes. The server ends
     # itself a minute after the last program; a second `-p` while one runs only fails.
     _wine_quiet "$wineserver" -p60 || true
-    _wine_quiet "$wine64" cmd /c exit
+    # Seldom, right after a server of the prefix has ended, a program fails to start (exit 1 at
+    # once, saying nothing, seen in full runs); it is tried once more, and what Wine said is shown
+    # if that fails too.
+    local said
+    if ! said=$("$wine64" cmd /c exit 2>&1 </dev/null) &&
+        ! said=$("$wine64" cmd /c exit 2>&1 </dev/null); then
+        printf 'wine: Wine did not start in %s:\n%s\n' "$WINEPREFIX" "$said" >&2
+        return 1
+    fi
 }
 
 # Wine links the user's Desktop, Documents and the like to folders of $HOME, as it was when a
