@@ -77,13 +77,18 @@ wine_setup() {
     _wine_quiet "$wineserver" -p60 || true
     # Seldom, right after a server of the prefix has ended, a program fails to start (exit 1 at
     # once, saying nothing, seen in full runs); it is tried once more, and what Wine said is shown
-    # if that fails too.
+    # if that fails too. What it says goes into a file: the services it starts would hold a pipe
+    # open until the server ends.
     local said
-    if ! said=$("$wine64" cmd /c exit 2>&1 </dev/null) &&
-        ! said=$("$wine64" cmd /c exit 2>&1 </dev/null); then
-        printf 'wine: Wine did not start in %s:\n%s\n' "$WINEPREFIX" "$said" >&2
+    said=$(mktemp)
+    if ! "$wine64" cmd /c exit </dev/null >"$said" 2>&1 &&
+        ! "$wine64" cmd /c exit </dev/null >"$said" 2>&1; then
+        echo "wine: Wine did not start in $WINEPREFIX:" >&2
+        cat "$said" >&2
+        rm -f "$said"
         return 1
     fi
+    rm -f "$said"
 }
 
 # Wine links the user's Desktop, Documents and the like to folders of $HOME, as it was when a
